@@ -1,0 +1,120 @@
+#include "core/commands.hpp"
+
+#include <string>
+
+#include "core/allocator.hpp"
+#include "core/aux_file.hpp"
+#include "core/bytes.hpp"
+#include "core/control_codes.hpp"
+#include "core/input/get_line.hpp"
+#include "core/messages.hpp"
+#include "core/options/parser.hpp"
+#include "core/params.hpp"
+#include "core/program.hpp"
+#include "core/words.hpp"
+
+namespace mavo {
+namespace {
+
+constexpr std::size_t kLongestFileName = 199;
+constexpr std::string_view kAbbreviation = "...";
+
+// Only the extractor tells in which section a name without an end began.
+void report_unended_name(std::string_view before_place, std::string_view after_place) {
+  if (in_formatter()) return err0_print(Origin::mavodoc, "%s%s", before_place, after_place);
+  err0_print(Origin::mavogen, "%s %s%s", before_place,
+             mod_trans("beginning in module", module_count), after_place);
+}
+
+// Adds a character to a name, in a form that is the same whichever reader delivered the line.
+void add_to_name(std::string& mod_text, char c) {
+  if (is_blank(c)) {
+    if (mod_text.empty() || mod_text.back() == ' ') return;
+    c = ' ';
+  }
+  if (c == ';') c = kTypedSemicolon;
+  if (c == kShortComment && column_mode) c = '!';
+  if (mod_text.size() < longest_name()) mod_text += c;
+}
+
+void collect_name(std::string& mod_text, char new_module) {
+  for (std::size_t depth = 1;;) {
+    if (loc > limit() && (from_buffer || !get_line())) {
+      loc = limit() + 1;
+      return report_unended_name("Input ended in section name", "");
+    }
+    if (*loc == '@') {
+      const char next = loc[1];
+      if (ccode[next] == new_module) return report_unended_name("Section name", " didn't end");
+      if (next == '<') ++depth;
+      if (next == '>' && --depth == 0) {
+        loc += 2;
+        return;
+      }
+      add_to_name(mod_text, *loc++);
+    }
+    add_to_name(mod_text, *loc++);
+  }
+}
+
+}  // namespace
+
+std::size_t longest_name() {
+  static const std::size_t longest = row_count("ln");
+  return longest;
+}
+
+NAME_ENTRY* read_module_name(char new_module) {
+  std::string mod_text;
+  collect_name(mod_text, new_module);
+  if (mod_text.size() == longest_name()) warn("\n! Section name too long: %.25s...", mod_text);
+
+  std::string_view name = mod_text;
+  if (name.ends_with(' ')) name.remove_suffix(1);
+  if (name.size() <= kAbbreviation.size() || !name.ends_with(kAbbreviation))
+    return mod_lookup(name);
+  name.remove_suffix(kAbbreviation.size());
+  return prefix_lookup(name);
+}
+
+void read_language_command() {
+  const char letter = loc < limit() ? *loc++ : ' ';
+  switch (to_upper(letter)) {
+    case 'C': params.is_Cpp = *loc == '+'; break;
+    case 'N':
+    case 'R': params.is_90 = *loc == '9'; break;
+    case 'V':
+    case 'X': break;
+    default: err0_print(Origin::common, "! Invalid language command `@L%c' ignored", letter);
+  }
+  opt_args(letter);
+}
+
+std::optional<std::string_view> read_output_file_name() {
+  while (loc < limit() && is_blank(*loc)) ++loc;
+  if (loc >= limit()) return std::nullopt;
+
+  const char* const start = loc;
+  while (!is_blank(*loc)) ++loc;
+  std::string_view name(start, loc);
+  if (name.starts_with('"')) name.remove_prefix(1);
+  if (name.ends_with('"')) name.remove_suffix(1);
+  if (name.size() > kLongestFileName) {
+    err0_print(Origin::mavogen, "Output file name too long; allowed only %d characters",
+               kLongestFileName);
+  }
+  return name.substr(0, kLongestFileName);
+}
+
+char read_preprocessor_word() {
+  char* end = loc;
+  while (end < limit() && is_letter(*end)) ++end;
+  const char code = is_mcmd({loc, end});
+  if (code == 0) return 0;
+
+  loc = end;
+  while (loc < limit() && is_blank(*loc)) ++loc;
+  return code;
+}
+
+}  // namespace mavo

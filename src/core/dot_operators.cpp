@@ -1,0 +1,54 @@
+#include "core/dot_operators.hpp"
+
+#include <algorithm>
+#include <deque>
+#include <limits>
+#include <string>
+
+#include "core/bytes.hpp"
+#include "core/input/state.hpp"
+#include "core/messages.hpp"
+
+namespace mavo {
+namespace {
+
+constexpr std::string_view dots0[] = {"@@@", "AND", "EQ",   "EQV", "FALSE", "GE",   "GT", "LE",
+                                      "LT",  "NE",  "NEQV", "NOT", "OR",    "TRUE", "XOR"};
+
+// A token has one byte for the row number.
+constexpr std::size_t kMostRows = std::numeric_limits<std::uint8_t>::max() + 1;
+
+std::deque<std::string> dots;
+
+}  // namespace
+
+void ini_dots() { dots.assign(std::begin(dots0), std::end(dots0)); }
+
+std::optional<Dot> find_dot(std::string_view letters) {
+  const auto row = std::find(dots.begin(), dots.end(), uppercase(letters));
+  if (row == dots.end()) return std::nullopt;
+  return static_cast<Dot>(row - dots.begin());
+}
+
+Dot dot_code(std::string_view letters) {
+  if (const std::optional<Dot> known = find_dot(letters)) return *known;
+  if (dots.size() == kMostRows) overflow("dot operators", "d");
+  dots.push_back(uppercase(letters));
+  return static_cast<Dot>(dots.size() - 1);
+}
+
+std::string_view dot_symbol(Dot dot) {
+  const auto row = static_cast<std::size_t>(dot);
+  return dots[row < dots.size() ? row : 0];
+}
+
+bool is_dot() {
+  if (loc >= limit()) return false;
+  char* const end = std::find_if_not(loc, limit(), is_letter);
+  const std::string_view letters(loc, end);
+  if (letters.empty() || letters.size() > kLongestDotName || *end != '.') return false;
+  dot_code(letters);
+  return true;
+}
+
+}  // namespace mavo

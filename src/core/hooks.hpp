@@ -1,0 +1,49 @@
+// What each program supplies to the core. The linker binds them.
+
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "core/categories.hpp"
+#include "core/languages.hpp"
+
+namespace mavo {
+
+struct NAME_ENTRY;
+
+// Whether a record that has the right text also serves a request for `category`.
+bool names_match(const NAME_ENTRY& name, cat::Category category);
+
+// A new identifier; called in the formatter only.
+void ini_p(NAME_ENTRY& name, cat::Category category);
+
+// A new module name, which already has its text, its language and its `mod_info`.
+void ini_node(NAME_ENTRY& name);
+
+// A language's reserved words have just been entered.
+void ini_tokens(Language language);
+
+// Called before the options are read, and so before any table has its size.
+void predefine_macros();
+
+// An output file's name has been composed. Returns a copy that lasts for the rest of the run.
+std::string_view was_opened(std::string_view name);
+
+// The document is open and the TeX file has its name; called in the formatter only.
+void open_tex_file();
+
+// The run is about to end.
+void cls_files();
+
+// The name of a control code, for the message on conflicting letters.
+std::string_view ccode_name(char code);
+
+// The words that may follow "@#", with their control codes.
+struct CommandWord {
+  std::string_view word;
+  char code;
+};
+extern const std::span<const CommandWord> mcmds;
+
+}  // namespace mavo

@@ -1,0 +1,28 @@
+// The moves through the input that every scanner makes.
+
+#pragma once
+
+#include <string_view>
+
+#include "core/input/get_line.hpp"
+#include "core/input/state.hpp"
+
+namespace mavo {
+
+// The line from `loc` on, without the blank that stands after it.
+inline std::string_view rest_of_line() {
+  return loc < limit() ? std::string_view(loc, limit()) : std::string_view();
+}
+
+// Passes over the rest of the line.
+inline void drop_rest_of_line() { loc = limit() + 1; }
+
+// Goes to the start of the next line. When there is none the line counts as used up, so that every
+// reader in turn finds that out. Diverted input has just the one line.
+inline bool next_line() {
+  if (!from_buffer && !input_has_ended && get_line()) return true;
+  drop_rest_of_line();
+  return false;
+}
+
+}  // namespace mavo

@@ -1,0 +1,110 @@
+#include "core/input/ratfor_lines.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/bytes.hpp"
+#include "core/input/lines.hpp"
+#include "core/params.hpp"
+
+namespace mavo {
+namespace {
+
+constexpr std::string_view kUnfinished = "&(*+,-:<=>[\\^{|}";
+
+// Where the code of a line ends.
+struct CodeEnd {
+  std::optional<std::size_t> last_byte;
+  std::optional<std::size_t> comment;  // The opener of the first comment after that byte.
+};
+
+// "##" pastes tokens, and "@#" is a command.
+bool opens_hash_comment(const std::string& line, std::size_t i) {
+  return line[i] == '#' && line[i + 1] != '#' && (i == 0 || !is_one_of(line[i - 1], "#@"));
+}
+
+void rewrite_hash_comment(std::string& line, std::size_t opener) {
+  std::replace(line.data() + opener, line.data() + line.size(), kShortComment, '!');
+  line[opener] = kLongComment;
+  close_as_long_comment(line, opener);
+}
+
+// Returns where the comment ends, which may be the end of the line with the comment still open.
+std::size_t skp_cmnt(INPUT_PRMS& input, std::string& line, std::size_t from) {
+  const std::size_t closer = line.find("*/", from);
+  input.in_long_cmnt = closer == std::string::npos;
+  const std::size_t end = input.in_long_cmnt ? line.size() : closer + 2;
+  const auto is_marker = [](char c) { return c == kShortComment || c == kLongComment; };
+  std::replace_if(line.data() + from, line.data() + end, is_marker, 'c');
+  return end;
+}
+
+CodeEnd scan(INPUT_PRMS& input, std::string& line) {
+  CodeEnd end;
+  std::size_t i = input.in_long_cmnt ? skp_cmnt(input, line, 0) : 0;
+  while (i < line.size()) {
+    const bool is_hash = opens_hash_comment(line, i);
+    const bool is_long = line[i] == '/' && line[i + 1] == '*';
+    const bool is_short = line[i] == '/' && line[i + 1] == '/' && params.slash_cmnts[params.lan_no];
+    if (!is_hash && !is_long && !is_short) {
+      if (!is_blank(line[i])) end = {i, std::nullopt};
+      ++i;
+      continue;
+    }
+    if (!end.comment) end.comment = i;
+    if (is_hash) rewrite_hash_comment(line, i);
+    if (!is_long) break;
+    i = skp_cmnt(input, line, i + 2);
+  }
+  return end;
+}
+
+bool is_lone_underscore(const std::string& line, std::size_t i) {
+  return line[i] == '_' &&
+         (i == 0 || !(is_alphanumeric(line[i - 1]) || is_one_of(line[i - 1], "_$")));
+}
+
+void end_statement(std::string& line, std::optional<std::size_t> comment) {
+  if (!comment) {
+    line += ';';
+    return;
+  }
+  const bool is_short = line.compare(*comment, 2, "//") == 0;
+  end_statement_before_comment(line, *comment, is_short ? kShortComment : kLongComment);
+}
+
+void prepare(INPUT_PRMS& input, std::string& line) {
+  const CodeEnd end = scan(input, line);
+  if (!end.last_byte) return;
+  if (is_one_of(line[*end.last_byte], kUnfinished)) {
+    input.continues = true;
+  } else if (is_lone_underscore(line, *end.last_byte)) {
+    line[*end.last_byte] = ' ';
+    input.continues = true;
+  } else if (params.auto_semi[params.lan_no]) {
+    end_statement(line, end.comment);
+  }
+}
+
+}  // namespace
+
+bool rd_Ratfor(INPUT_PRMS& input) {
+  const std::optional<std::string_view> text = take_line(input);
+  if (!text) return false;
+
+  static std::string line;  // Kept for the sake of its storage.
+  line = *text;
+  if (begins_section(line)) {
+    column_mode = false;
+  } else {
+    input.continued = std::exchange(input.continues, false);
+    if (!line.empty() && !params.free_form[params.lan_no] && !line.starts_with("@#"))
+      prepare(input, line);
+  }
+  set_line(input, line);
+  return true;
+}
+
+}  // namespace mavo

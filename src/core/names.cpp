@@ -1,0 +1,124 @@
+#include "core/names.hpp"
+
+#include <map>
+
+#include "core/console.hpp"
+#include "core/hooks.hpp"
+#include "core/messages.hpp"
+#include "core/program.hpp"
+
+namespace mavo {
+namespace {
+
+// The index lists names that differ only in case in the order of their chains, so the number of
+// chains and the hash function both show in the output.
+constexpr std::size_t kChains = 353;
+
+Table<char> byte_mem;
+std::array<NAME_ENTRY*, kChains> hash{};
+
+// No module name begins with another. So the names that a text begins, or begins with, are its
+// neighbours in this order.
+std::map<std::string_view, NAME_ENTRY*> modules;
+using ModulePosition = decltype(modules)::iterator;
+std::vector<CountedArray<MOD_INFO>> mod_infos;
+
+std::size_t chain_of(std::string_view text) {
+  std::size_t h = 0;
+  for (char c : text) h = (2 * h + c) % kChains;
+  return h;
+}
+
+NAME_ENTRY& new_name(std::string_view text) {
+  const std::span<char> stored = byte_mem.append(std::span(text));
+  return name_dir.append(
+      {.text = {stored.data(), stored.size()}, .number = static_cast<NameNumber>(name_dir.size())});
+}
+
+NAME_ENTRY& find_or_enter(std::string_view text, cat::Category category) {
+  NAME_ENTRY*& head = hash[chain_of(text)];
+  for (NAME_ENTRY* name = head; name; name = name->hash_next) {
+    if (name->text == text && names_match(*name, category)) return *name;
+  }
+  NAME_ENTRY& name = new_name(text);
+  name.hash_next = std::exchange(head, &name);
+  if (in_formatter()) ini_p(name, category);
+  return name;
+}
+
+NAME_ENTRY& install_node(ModulePosition before, std::string_view text) {
+  NAME_ENTRY& name = new_name(text);
+  name.seen_langs.add(params.language);
+  name.mod_info = mod_infos.emplace_back("mod_info", 1).data();
+  name.mod_info->params = params;
+  modules.emplace_hint(before, name.text, &name);
+  ini_node(name);
+  return name;
+}
+
+bool begins_with(ModulePosition position, std::string_view prefix) {
+  return position != modules.end() && position->first.starts_with(prefix);
+}
+
+// Whether the name before `position` is a beginning of `text`.
+bool extends_previous(ModulePosition position, std::string_view text) {
+  return position != modules.begin() && text.starts_with(std::prev(position)->first);
+}
+
+}  // namespace
+
+void ini_names() {
+  byte_mem = Table<char>("bytes", "b");
+  name_dir = Table<NAME_ENTRY>("names", "n");
+  new_name("");
+}
+
+NAME_ENTRY& id_lookup(std::string_view text, cat::Category category) {
+  NAME_ENTRY& name = find_or_enter(text, category);
+  if (!name.seen_langs.contains(params.language)) {
+    name.seen_langs.add(params.language);
+    name.cat[params.lan_no] = category;
+  }
+  return name;
+}
+
+std::vector<NAME_ENTRY*> hashed_names() {
+  std::vector<NAME_ENTRY*> names;
+  for (NAME_ENTRY* head : hash) {
+    for (NAME_ENTRY* name = head; name; name = name->hash_next) names.push_back(name);
+  }
+  return names;
+}
+
+NAME_ENTRY* mod_lookup(std::string_view text) {
+  const ModulePosition next = modules.lower_bound(text);
+  if (next != modules.end() && next->first == text) return next->second;
+  if (begins_with(next, text) || extends_previous(next, text)) {
+    err0_print(Origin::common, "Incompatible section names");
+    return nullptr;
+  }
+  return &install_node(next, text);
+}
+
+NAME_ENTRY* prefix_lookup(std::string_view prefix) {
+  const ModulePosition next = modules.lower_bound(prefix);
+  if (begins_with(next, prefix)) {
+    if (begins_with(std::next(next), prefix)) err0_print(Origin::common, "Ambiguous prefix");
+    return next->second;
+  }
+  if (extends_previous(next, prefix)) return std::prev(next)->second;
+  err0_print(Origin::common, "Name does not match");
+  return nullptr;
+}
+
+std::vector<NAME_ENTRY*> module_names() {
+  std::vector<NAME_ENTRY*> names;
+  for (const auto& [text, name] : modules) names.push_back(name);
+  return names;
+}
+
+const Table<char>& name_bytes() { return byte_mem; }
+
+void prn_id(const NAME_ENTRY& name) { print_text(name.text); }
+
+}  // namespace mavo
