@@ -1,0 +1,54 @@
+// A message of the macro processor says where the run stands: in the input during pass one, and in
+// the output, with the nearest line of the document, during pass two.
+
+#include "extractor/macros/diagnostics.hpp"
+
+#include <string>
+
+#include "core/colors.hpp"
+#include "core/console.hpp"
+#include "core/input/state.hpp"
+#include "core/language_switch.hpp"
+#include "core/messages.hpp"
+#include "core/params.hpp"
+#include "core/program.hpp"
+#include "extractor/macros/nesting.hpp"
+#include "extractor/tokens.hpp"
+#include "extractor/write/message_output.hpp"
+#include "extractor/write/output_state.hpp"
+#include "extractor/write/truncation.hpp"
+
+namespace mavo {
+namespace {
+
+std::string place() {
+  if (phase == 1) return nsprintf("Input l. %u in %s", cur0_prms->line, cur0_prms->name);
+  const std::size_t index = lan_num(out_language);
+  return nsprintf("Output l. %u in %s; near input l. %u", outp_line[index],
+                  params.out_fnames[index], nearest_line);
+}
+
+// "Expanding A, B, C. "
+std::string see_xlevel(const EXPANSION_CHAIN& chain) {
+  std::string text = "Expanding ";
+  std::size_t left = chain.names().size();
+  for (const NameNumber name : chain.names()) {
+    text += output_spelling(name);
+    text += --left > 0 ? ", " : ". ";
+  }
+  return text;
+}
+
+}  // namespace
+
+void report_macro_problem(Chain chain, std::string_view message) {
+  std::string report = nsprintf("%s.  (%s.) ", message, place());
+  if (chain == Chain::shown && nesting.xlevel > 0) report += see_xlevel(*nesting.outermost);
+
+  out_msg(as_tokens('"' + report + '"'));
+  print("\n%s\n", report);
+  set_color(wt_style.color_ordinary);
+  raise_history(Severity::warning);
+}
+
+}  // namespace mavo

@@ -1,0 +1,17 @@
+// What pass one learns about the document as a whole.
+
+#pragma once
+
+#include <cstddef>
+
+namespace mavo {
+
+struct DocumentFacts {
+  std::size_t num_modules = 0;           // Sections.
+  std::size_t num_distinct_modules = 0;  // Named modules that were given code.
+  bool breakpoints = false;              // The first section left the macro _BP defined.
+};
+
+inline DocumentFacts document;
+
+}  // namespace mavo

@@ -1,0 +1,156 @@
+// The compilers judge the output: it must compile, do what the document says, and have its errors
+// blamed on the right lines.
+
+#include "support/harness.hpp"
+
+namespace mavo::test {
+namespace {
+
+// Each of these changes the layout of the output, and none may change its meaning.
+const Words kLayouts[] = {{}, {"-#"}, {"-v"}, {"-F"}};
+
+void expect_to_print(const std::string& document, const Words& compile, const std::string& text) {
+  for (const Words& layout : kLayouts) {
+    const Scratch folder(Files{{"doc.duv", document}});
+    folder.output_of(Words{"mavogen0", "doc"} + layout);
+    SCOPED_TRACE(folder.read(compile.back()));
+    folder.output_of(compile + Words{"-o", "program"});
+    EXPECT_EQ(folder.output_of({"./program"}), text);
+  }
+}
+
+TEST(Programs, C) {
+  expect_to_print(R"doc(@c
+@ The wrong number of arguments puts a warning in the middle of a statement, and of a definition.
+@d TWICE(x) (2 * FIRST(1, 2)
+   * (x))
+@m FIRST(a) a
+@m MINUS_ONE -1
+@a
+#include <stdio.h>
+#include "parts.h"
+int main(void) {
+  int total = FIRST(3, 4) - MINUS_ONE; /* Four,
+                                          so far. */
+  @<Add up@>
+  printf("%d %d %s\n", total, TWICE(@<Seven@>), "é; \
+two");
+  return 0;
+}
+@ @<Add up@>=
+for (int i = 0; i < LIMIT; i++) total += i;
+@ @<Seven@>= 7
+@ @<Add up@>=
+total = total - -)doc" +
+                      repeat("1 * ", 150) + R"doc(10;
+@ @a
+@o parts.h
+#define LIMIT 4
+)doc",
+                  {"gcc", "-Wall", "-Werror", "doc.c"}, "20 14 é; two\n");
+}
+
+TEST(Programs, Cpp) {
+  expect_to_print(R"doc(@c++
+@ @a
+#include <iostream>
+#include <map>
+#include <vector>
+@<Templates@>
+int y = 5;
+int main() {
+  std::map<int, std::vector<int>> m{{1, {2, 3}}};  // A comment.
+  for (auto& [key, values] : m) std::cout << key + values[1] << ' ';
+  std::cout << (y > 9 ? 0 : ::y) << ' ' << size<char>() << size<int>() << (1 <=> 2 < 0) << '\n';
+}
+@ @<Templates@>=
+template <class T> int size() { return 0; }
+template <> int size<char>() { return 1; }
+)doc",
+                  {"g++", "-std=c++20", "doc.C"}, "4 5 101\n");
+}
+
+TEST(Programs, FixedFormFortran) {
+  expect_to_print(R"doc(@n
+@ @m FIRST(a) a
+@a
+      program sums
+      integer i, n(2)
+      character*80 text
+      n[1] = FIRST(0, 1)
+      do 10 i = 1, 4
+         @<Add@>
+C        A comment, and a statement that goes on after another.
+         n[2] = i *
+C        The other.
+     &          100
+   10 continue
+      if (n(1) == 10 && n(2) != 0) @<Fill@>
+      write (*, 20) n, text(61:)
+   20 format (2i4, 1x, a20, 3H<;>)
+      end
+@ @<Add@>=
+      n[1] += i
+@ @<Fill@>=
+      text = 'A constant that is too long for one line; it is broken just anywhere!'
+@ The end.
+)doc",
+                  {"gfortran", "doc.f"}, "  10 400 anywhere!           <;>\n");
+}
+
+TEST(Programs, FreeFormFortran) {
+  expect_to_print(
+      R"doc(@n9[-n& -n!]
+@ @m FIRST(a) a
+@a
+module shapes
+  type point
+    real :: x = 0, y = 0  ! The origin.
+  end type
+end module
+program sums
+  use shapes
+  type(point), target :: p
+  real, pointer :: q
+  q => p%x
+@(
+A meta-comment.
+@)
+  @<Move@>
+  write (*, 20) p, 'A constant that is too long for one line; it is broken just anywhere!'
+20 format (2f5.1, 1x, a)
+end program
+@ @<Move@>=
+q += FIRST(1.5, 2) + &  ! Continued.
+     2.0
+if (q >= 3 .and. q .ne. 4) p%y = 1
+@ The end.
+)doc",
+      {"gfortran", "doc.f90"},
+      "  3.5  1.0 A constant that is too long for one line; it is broken just anywhere!\n");
+}
+
+TEST(Programs, CompilerErrorsPointAtTheirSource) {
+  const Scratch folder(
+      Files{{"doc.duv",
+             "@c\n@ @m ONE 1\n@a\nint f(void) {\n  @<Body@>\n  after_module;\n@i part.hduv\n"
+             "  after_include;\n  old_line;\n  after_change;\n/* two\n lines */\n@#if ONE\n"
+             "  in_branch;\n@#else\n  skipped;\n@#endif\n  after_branch;\n}\n"
+             "@ Some text.\n@<Body@>=\n\n  in_module;\n"},
+            {"part.hduv", "\n  in_include;\n"},
+            {"doc.ch", "A change.\n@x\n  old_line;\n@y\n\n  in_change;\n@z\n"}});
+  folder.output_of({"mavogen0", "doc", "doc.ch"});
+  const std::string errors = folder.run({"gcc", "-fsyntax-only", "doc.c"}).console;
+  for (const auto& [name, place] : Files{{"after_module", "doc.duv:6"},
+                                         {"in_include", "part.hduv:2"},
+                                         {"after_include", "doc.duv:8"},
+                                         {"in_change", "doc.ch:6"},
+                                         {"after_change", "doc.duv:10"},
+                                         {"in_branch", "doc.duv:14"},
+                                         {"after_branch", "doc.duv:18"},
+                                         {"in_module", "doc.duv:23"}})
+    EXPECT_THAT(errors, ContainsRegex(place + ":[0-9]+: error: '" + name + "'"));
+}
+
+}  // namespace
+}  // namespace mavo::test
