@@ -1,0 +1,91 @@
+#include "ratfor/conditionals.hpp"
+
+#include <optional>
+#include <string>
+
+#include "extractor/write/output_stack.hpp"
+#include "ratfor/constructs.hpp"
+#include "ratfor/echo.hpp"
+#include "ratfor/fortran.hpp"
+#include "ratfor/keywords.hpp"
+#include "ratfor/look_ahead.hpp"
+#include "ratfor/saving.hpp"
+#include "ratfor/statements.hpp"
+
+namespace mavo::ratfor {
+namespace {
+
+// The condition or mask, with its parentheses.
+std::string read_condition() {
+  const std::optional<std::string> condition = save_parenthesized();
+  return condition ? '(' + *condition + ')' : "";
+}
+
+bool module_follows() {
+  const std::string_view unread = cur_state().unread;
+  return !unread.empty() && first_token(unread).kind() == TokenKind::module_reference;
+}
+
+enum class Branch {
+  none,
+  plain,     // "else"
+  repeated,  // "else" and the construct's keyword, in two words or in one
+};
+
+// Reads the words that begin a further branch. The comments before it are written.
+Branch next_branch(HeldComments& comments, NameNumber keyword, NameNumber combined_keyword) {
+  const Token token = comments.skip_newlines();
+  if (!is_word(token, id_else, combined_keyword)) return Branch::none;
+  const bool combined = is_word(token, combined_keyword);
+  skip(token);
+  comments.flush();
+  if (combined) return Branch::repeated;
+
+  // A module is the whole branch, whatever it begins with: its marks belong after the ELSE.
+  if (module_follows() || !is_word(peek(), keyword)) return Branch::plain;
+  skip(peek());
+  return Branch::repeated;
+}
+
+}  // namespace
+
+void x_if() {
+  const Construct level(Cmd::if_);
+  out_first_cmd('i');
+  const std::string condition = read_condition();
+  put_construct_name();
+  put_line(id_IF, condition, id_THEN);
+  stmt();
+
+  HeldComments comments;
+  Branch branch = Branch::none;
+  while ((branch = next_branch(comments, id_if, id_elseif)) == Branch::repeated) {
+    put_line(id_ELSE, id_IF, read_condition(), id_THEN);
+    stmt();
+  }
+  if (branch == Branch::plain) {
+    put_line(id_ELSE);
+    stmt();
+  }
+  put_line(id_ENDIF, level->construct_name);
+  comments.flush();
+}
+
+void x_where() {
+  const Construct level(Cmd::where);
+  out_first_cmd('h');
+  const std::string mask = read_condition();
+  put_construct_name();
+  put_line(id_WHERE, mask);
+  stmt();
+
+  HeldComments comments;
+  if (next_branch(comments, id_where, id_elsewhere) != Branch::none) {
+    put_line(id_ELSE, id_WHERE);
+    stmt();
+  }
+  put_line(id_ENDWHERE, level->construct_name);
+  comments.flush();
+}
+
+}  // namespace mavo::ratfor

@@ -1,0 +1,77 @@
+#include "ratfor/constructs.hpp"
+
+#include <iterator>
+#include <utility>
+
+#include "core/allocator.hpp"
+#include "core/messages.hpp"
+#include "core/options/requests.hpp"
+#include "core/params.hpp"
+#include "extractor/write/output_state.hpp"
+
+namespace mavo::ratfor {
+namespace {
+
+constexpr std::string_view kCmdNames[] = {
+    "$DO",      "blockdata", "break",      "case",   "default", "do",      "for",
+    "function", "if",        "interface",  "module", "next",    "program", "repeat",
+    "return",   "type",      "subroutine", "switch", "until",   "where",   "while"};
+static_assert(std::size(kCmdNames) == static_cast<std::size_t>(Cmd::while_) + 1);
+
+CountedArray<ConstructLevel> begun;
+std::size_t rlevel = 0;  // How many of them are open.
+
+Loop* innermost_loop = nullptr;
+std::size_t wlevel = 0;  // How many loops and switches are open.
+
+ConstructLevel& expanding(Cmd cmd) {
+  if (rlevel == begun.size()) overflow("Nesting");
+  const ConstructLevel outer = rlevel > 0 ? innermost() : ConstructLevel{};
+  return begun[rlevel++] = {.cmd = cmd,
+                            .language = params.language,
+                            .unit = outer.unit,
+                            .construct_name = std::exchange(sym_label, 0),
+                            .returns_value = outer.returns_value,
+                            .start_line = output_line(),
+                            .loop_level = wlevel};
+}
+
+}  // namespace
+
+std::string_view cmd_name(Cmd cmd) { return kCmdNames[static_cast<std::size_t>(cmd)]; }
+
+unsigned output_line() { return outp_line[lan_num(params.language)]; }
+
+void ini_constructs() { begun = {"begun", row_count("lb")}; }
+
+std::span<ConstructLevel> open_constructs() { return {begun.data(), rlevel}; }
+
+ConstructLevel& innermost() { return begun[rlevel > 0 ? rlevel - 1 : 0]; }
+
+ConstructLevel& outermost() { return begun[0]; }
+
+Construct::Construct(Cmd cmd) : level_(expanding(cmd)) {}
+
+Construct::~Construct() {
+  level_.unit = 0;
+  --rlevel;
+}
+
+Label new_label() { return {max_stmt++}; }
+
+Loop::Loop(Cmd kind) : cmd(kind), name(sym_label), outer(std::exchange(innermost_loop, this)) {
+  if (++wlevel == begun.size()) overflow("stmt labels");
+}
+
+Loop::~Loop() {
+  innermost_loop = outer;
+  --wlevel;
+}
+
+Loop* Loop::innermost() { return innermost_loop; }
+
+bool Loop::is_do_construct() const {
+  return params.is_90 && (cmd == Cmd::do_ || cmd == Cmd::while_);
+}
+
+}  // namespace mavo::ratfor

@@ -1,0 +1,107 @@
+#include "ratfor/fortran.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "core/options/requests.hpp"
+#include "core/params.hpp"
+#include "core/translator.hpp"
+#include "extractor/macros/predefined.hpp"
+#include "extractor/write/decoder.hpp"
+#include "extractor/write/fortran_line.hpp"
+#include "extractor/write/identifiers.hpp"
+#include "extractor/write/output_state.hpp"
+#include "extractor/write/token_output.hpp"
+#include "ratfor/keywords.hpp"
+#include "ratfor/look_ahead.hpp"
+
+namespace mavo::ratfor {
+namespace {
+
+bool statement_begun = false;
+
+bool ends_statement(Token token) {
+  return token.is(';') || token.is('\n') || token.is(tok::kEndFormat) || token.is(tok::kEndMeta) ||
+         (token.is_string() && token.contents().starts_with(tok::kDirective));
+}
+
+// Keeps track of where statements begin and end. It runs before the token is written, so that a
+// keyword's handler has the last word.
+void note(Token token) {
+  if (ends_statement(token)) {
+    statement_begun = false;
+  } else if (!is_comment(token) && !token.is('{')) {
+    innermost().ends_in_break = is_word(token, id_break);
+    if (!token.is_identifier() || !is_unroll(token.name())) statement_begun = true;
+  }
+}
+
+// A label cannot stand alone in Fortran.
+void fill_empty_statement() {
+  if (is_ratfor(params.language) && label_is_pending()) put(id_CONTINUE);
+}
+
+}  // namespace
+
+char write_next(Token token) {
+  note(token);
+  skip(token);
+  if (token.is(';')) fill_empty_statement();
+  return write_token(token);
+}
+
+bool in_statement() { return statement_begun; }
+
+void end_last_statement() {
+  if (!statement_begun) return;
+  if (params.semi_warnings)
+    RAT_error(Severity::warning, "Supplied missing ';' before delimiter '%c'", '}');
+  fill_empty_statement();
+  put(';');
+}
+
+void put_piece(NameNumber word) {
+  if (word != 0) out_word(word);
+}
+
+void put_piece(char token) {
+  if (token == '\n' || token == ';') statement_begun = false;
+  out_char(token);
+}
+
+void put_piece(Label label) {
+  if (label.number > kLargestLabel) {
+    RAT_error(Severity::warning, "Automatic statement number out of bounds; %d assumed",
+              kLargestLabel);
+  }
+  out_constant(std::to_string(std::min(label.number, kLargestLabel)));
+}
+
+void put_piece(std::string_view saved_text) {
+  if (saved_text.empty()) return;
+  const SavedTextReader reader(saved_text);
+  for (Token token = peek(); !is_end(token); token = peek()) write_next(token);
+}
+
+void begin_labelled(Label label) {
+  if (label.number == 0) return;
+  // A statement has room for one label, and the author may have given it one already.
+  if (label_is_pending()) put_line(id_CONTINUE);
+  put(label);
+}
+
+void put_target(const Target& target) {
+  if (target.used) put_labelled(target.label, id_CONTINUE);
+}
+
+void put_construct_name() {
+  if (const NameNumber name = innermost().construct_name; name != 0) put(name, ':');
+}
+
+Indented::Indented() { indent(); }
+Indented::~Indented() { outdent(); }
+
+Outdented::Outdented() { outdent(); }
+Outdented::~Outdented() { indent(); }
+
+}  // namespace mavo::ratfor

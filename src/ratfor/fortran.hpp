@@ -1,0 +1,72 @@
+// Writing Fortran. Everything goes through the extractor's token writer and line formatter, so it
+// is spelled and laid out just like Fortran that the author wrote.
+//
+// A statement is given as the list of its pieces:
+//
+//     put_labelled(top, id_IF, '(', condition, ')', id_THEN);
+
+#pragma once
+
+#include <string_view>
+
+#include "core/names.hpp"
+#include "extractor/tokens.hpp"
+#include "ratfor/constructs.hpp"
+
+namespace mavo::ratfor {
+
+// Writes the token that was just peeked at, and returns what the token writer made of it. A
+// keyword is written with its whole construct, and a '{' with its block.
+char write_next(Token token);
+
+// Whether such tokens have begun a statement that nothing has ended.
+bool in_statement();
+
+// Ends that statement, if there is one, since the '}' around it has come.
+void end_last_statement();
+
+// A word (nothing for 0), a one-byte token, a label, or a saved text, whose macros and constructs
+// are expanded now.
+void put_piece(NameNumber word);
+void put_piece(char token);
+void put_piece(Label label);
+void put_piece(std::string_view saved_text);
+
+template <class... Pieces>
+void put(const Pieces&... pieces) {
+  (put_piece(pieces), ...);
+}
+
+template <class... Pieces>
+void put_line(const Pieces&... pieces) {
+  put(pieces..., '\n');
+}
+
+// Puts a label, unless it is none, into the label columns of the statement that follows.
+void begin_labelled(Label label);
+
+template <class... Pieces>
+void put_labelled(Label label, const Pieces&... pieces) {
+  begin_labelled(label);
+  put_line(pieces...);
+}
+
+// A CONTINUE for the target to label, if anything jumps there.
+void put_target(const Target& target);
+
+// "name:", if the innermost construct has a name.
+void put_construct_name();
+
+// While these last, lines are one level further in, or out.
+struct [[nodiscard]] Indented {
+  Indented();
+  Indented(const Indented&) = delete;
+  ~Indented();
+};
+struct [[nodiscard]] Outdented {
+  Outdented();
+  Outdented(const Outdented&) = delete;
+  ~Outdented();
+};
+
+}  // namespace mavo::ratfor

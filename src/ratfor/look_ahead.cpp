@@ -1,0 +1,128 @@
+#include "ratfor/look_ahead.hpp"
+
+#include "core/names.hpp"
+#include "core/params.hpp"
+#include "extractor/token_store.hpp"
+#include "extractor/write/decoder.hpp"
+#include "extractor/write/deferred.hpp"
+#include "extractor/write/identifiers.hpp"
+#include "extractor/write/output_stack.hpp"
+#include "ratfor/constructs.hpp"
+
+namespace mavo::ratfor {
+namespace {
+
+constexpr Token kEnd(TokenKind::byte, {&tok::kErased, 1});
+
+enum class Reach { anywhere, this_section };
+
+// The depth of the level that must not be left. At 0, the stack is empty.
+std::size_t fence = 0;
+
+bool at_end_of_unnamed_section() {
+  const OUTPUT_STATE& level = cur_state();
+  if (level.cur_repl == nullptr || level.repl_name != kUnnamedModule) return false;
+  const TEXT_INFO* following = level.cur_repl->text_link;
+  return following == nullptr || following->starts_module;
+}
+
+bool leave_level(Reach reach) {
+  if (output_depth() == fence) return false;
+  if (reach == Reach::this_section && at_end_of_unnamed_section()) return false;
+  return finish_level();
+}
+
+void carry_out(Token token) {
+  skip(token);
+  write_token(token);
+}
+
+// The next three deal with the token at the front, unless it is one for the caller to see.
+
+bool pass_identifier(Token token) {
+  const NameNumber name = token.name();
+  if (macros_held || name_dir[name].expandable.contains(params.language)) return false;
+  skip(token);
+  if (is_deferred(name) || push_expansion(name)) return true;
+  cur_state().put_back(token);
+  return false;
+}
+
+bool pass_escape(Token token, Reach reach) {
+  switch (token.operand()) {
+    case escape::kNoExpand: return false;
+    case escape::kLineInfo:
+    case escape::kPlainText:
+    case escape::kNModeText: carry_out(token); return true;
+    default: break;
+  }
+  if (reach == Reach::this_section) return false;
+
+  // A construct stays in one file and one language. But a new section begins in the document's
+  // language, and may need a command to get back to that of the construct.
+  const auto language = static_cast<Language>(token.operand());
+  const bool leads_back = language == innermost().language && language != params.language;
+  if (open_constructs().empty() || leads_back)
+    carry_out(token);
+  else
+    skip(token);
+  return true;
+}
+
+bool pass(Token token, Reach reach) {
+  if (token.is(tok::kErased)) {
+    skip(token);
+    return true;
+  }
+  switch (token.kind()) {
+    case TokenKind::identifier: return pass_identifier(token);
+    case TokenKind::escape: return pass_escape(token, reach);
+    case TokenKind::module_reference:
+    case TokenKind::section_mark:
+    case TokenKind::line_mark: carry_out(token); return true;
+    default: return false;
+  }
+}
+
+Token next_token(Reach reach) {
+  for (;;) {
+    const std::string_view unread = cur_state().unread;
+    if (unread.empty()) {
+      if (!leave_level(reach)) return kEnd;
+    } else if (const Token token = first_unit(unread); !pass(token, reach)) {
+      return token;
+    }
+  }
+}
+
+}  // namespace
+
+Token peek() { return next_token(Reach::anywhere); }
+
+Token peek_beyond() { return next_token(brace_level > 0 ? Reach::anywhere : Reach::this_section); }
+
+void skip(Token token) { cur_state().unread.remove_prefix(token.size()); }
+
+bool accept(char token) {
+  const Token next = peek();
+  if (next.is(token)) skip(next);
+  return next.is(token);
+}
+
+void insert(std::string_view tokens) { push_level(tokens); }
+
+bool is_comment(Token token) {
+  return token.is_string() &&
+         (token.contents().starts_with('\n') || token.contents().starts_with(tok::kBeginMeta));
+}
+
+SavedTextReader::SavedTextReader(std::string_view text) : fence_(fence) {
+  push_level(text);
+  fence = output_depth();
+}
+
+SavedTextReader::~SavedTextReader() { pop_level(); }
+
+bool in_saved_text() { return fence != 0; }
+
+}  // namespace mavo::ratfor

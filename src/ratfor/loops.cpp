@@ -1,0 +1,214 @@
+#include "ratfor/loops.hpp"
+
+#include <optional>
+#include <string>
+
+#include "core/params.hpp"
+#include "core/translator.hpp"
+#include "ratfor/constructs.hpp"
+#include "ratfor/echo.hpp"
+#include "ratfor/fortran.hpp"
+#include "ratfor/keywords.hpp"
+#include "ratfor/look_ahead.hpp"
+#include "ratfor/saving.hpp"
+#include "ratfor/statements.hpp"
+
+namespace mavo::ratfor {
+namespace {
+
+// The condition of "while" or "until", with its parentheses.
+std::optional<std::string> read_condition() {
+  if (!open_parenthesis()) return std::nullopt;
+  return '(' + save_out(')') + ')';
+}
+
+// Reads and echoes the "until" clause that may end a "repeat" loop, and returns its condition.
+std::optional<std::string> read_until(HeldComments& comments) {
+  const Token token = comments.skip_newlines();
+  if (!is_word(token, id_until)) return std::nullopt;
+  skip(token);
+  comments.flush();
+  innermost().cmd = Cmd::until;
+  innermost().start_line = output_line();
+
+  std::optional<std::string> condition = read_condition();
+  if (!condition) return std::nullopt;
+  out_cmd('p', *condition);
+  // Left over, a ';' would part an "if" around this loop from its "else".
+  if (const Token after = peek_beyond(); after.is(';')) skip(after);
+  return condition;
+}
+
+// Translates a "do" loop, unless it turns out to be a "do while".
+bool counted_loop() {
+  Loop loop(Cmd::do_);
+  const Construct level(Cmd::do_);
+  loop.on_next.label = new_label();
+  loop.on_break.label = new_label();
+  out_first_cmd('d');
+  if (const Token token = peek(); is_word(token, id_while)) {
+    skip(token);
+    sym_label = level->construct_name;
+    return false;
+  }
+
+  const std::string header = save_out(';', "{");
+  if (params.is_90) {
+    put_construct_name();
+    put_line(id_DO, header);
+    stmt();
+    put_line(id_END, id_DO, level->construct_name);
+  } else {
+    put_line(id_DO, loop.on_next.label, header);
+    stmt();
+    put_labelled(loop.on_next.label, id_CONTINUE);
+  }
+  put_target(loop.on_break);
+  return true;
+}
+
+void not_loop(std::string_view keyword, std::string_view suffix) {
+  RAT_error(Severity::warning,
+            "Misplaced keyword: \"%s\" must appear inside loop%s; command ignored", keyword,
+            suffix);
+  put_line(save_statement());
+}
+
+// The construct name after a jump; 0 if there is none.
+NameNumber read_jump_name() {
+  const Token token = peek();
+  if (!token.is_identifier()) return 0;
+  skip(token);
+  return token.name();
+}
+
+Loop* loop_named(NameNumber name) {
+  Loop* loop = Loop::innermost();
+  while (loop != nullptr && loop->name != name) loop = loop->outer;
+  return loop;
+}
+
+// Writes a jump to one of the targets of `loop`, or of the loop that the jump names.
+void jump(Loop* loop, Target Loop::*target, NameNumber do_keyword) {
+  const NameNumber name = loop->is_do_construct() ? read_jump_name() : 0;
+  if (Loop* named = name != 0 ? loop_named(name) : nullptr) loop = named;
+
+  if (loop->is_do_construct())
+    put_line(do_keyword, name);
+  else
+    put_line(id_GOTO, (loop->*target).use());
+  char_after(';');
+}
+
+}  // namespace
+
+void x_while() {
+  Loop loop(Cmd::while_);
+  const Construct level(Cmd::while_);
+  const std::optional<std::string> condition = read_condition();
+  if (!condition) return;
+  const Label top = loop.on_next.label = new_label();
+  loop.on_break.label = new_label();
+  out_first_cmd('w', *condition);
+
+  if (params.is_90) {
+    put_construct_name();
+    put_line(id_DO, id_WHILE, *condition);
+    stmt();
+    put_line(id_END, id_DO, level->construct_name);
+    return;
+  }
+  put_labelled(top, id_IF, *condition, id_THEN);
+  stmt();
+  {
+    const Indented still_in_body;
+    put_line(id_GOTO, top);
+  }
+  put_line(id_ENDIF);
+  put_target(loop.on_break);
+}
+
+void x_repeat() {
+  Loop loop(Cmd::repeat);
+  const Construct level(Cmd::repeat);
+  const Label top = new_label();
+  loop.on_next.label = new_label();
+  loop.on_break.label = new_label();
+  out_first_cmd('p');
+  put_labelled(top, id_CONTINUE);
+  stmt();
+
+  HeldComments comments;
+  const std::optional<std::string> condition = read_until(comments);
+  if (loop.on_next.used) begin_labelled(loop.on_next.label);
+  if (condition) put(id_IF, '(', '!', *condition, ')');
+  put_line(id_GOTO, top);
+  comments.flush();
+  put_target(loop.on_break);
+}
+
+void x_do() {
+  // With a label it is Fortran's own DO statement.
+  if (const NameNumber name = sym_label; peek().is_constant()) {
+    sym_label = 0;
+    if (name != 0) put(name, ':');
+    put(id_do);
+  } else if (!counted_loop()) {
+    x_while();
+  }
+}
+
+void x_for() {
+  Loop loop(Cmd::for_);
+  const Construct level(Cmd::for_);
+  if (!open_parenthesis()) return;
+  const std::string initialization = save_out(';');
+  const std::string condition = save_out(';');
+  const std::string reinitialization = save_out(')');
+  const std::string head = '(' + initialization + ';' + condition + ';' + reinitialization + ')';
+  const bool has_condition = !bare(condition).empty();
+  const Label top = new_label();
+  loop.on_next.label = new_label();
+  loop.on_break.label = new_label();
+  out_first_cmd('f', head);
+
+  if (!bare(initialization).empty()) put_line(initialization);
+  begin_labelled(top);
+  if (has_condition) {
+    put_construct_name();
+    put_line(id_IF, '(', condition, ')', id_THEN);
+  } else {
+    put_line(id_CONTINUE);
+  }
+  stmt();
+  {
+    const Indented still_in_body;
+    put_target(loop.on_next);
+    if (!bare(reinitialization).empty()) {
+      out_cmd('f', head, "Reinitialization of");
+      put_line(reinitialization);
+    }
+    put_line(id_GOTO, top);
+  }
+  if (has_condition) put_line(id_ENDIF, level->construct_name);
+  put_target(loop.on_break);
+}
+
+void x_break() {
+  Loop* loop = Loop::innermost();
+  if (loop == nullptr) return not_loop("break", " or \"switch\"");
+  const Construct level(Cmd::break_);
+  out_first_cmd('b');
+  jump(loop, &Loop::on_break, id_EXIT);
+}
+
+void x_next() {
+  Loop* loop = Loop::innermost();
+  while (loop != nullptr && loop->cmd == Cmd::switch_) loop = loop->outer;
+  if (loop == nullptr) return not_loop("next", "");
+  const Construct level(Cmd::next);
+  out_first_cmd('n');
+  jump(loop, &Loop::on_next, id_CYCLE);
+}
+
+}  // namespace mavo::ratfor

@@ -1,0 +1,151 @@
+#include "ratfor/saving.hpp"
+
+#include "core/bytes.hpp"
+#include "core/scoped.hpp"
+#include "extractor/macros/predefined.hpp"
+#include "extractor/write/output_state.hpp"
+#include "ratfor/constructs.hpp"
+#include "ratfor/delimiters.hpp"
+#include "ratfor/diagnostics.hpp"
+#include "ratfor/look_ahead.hpp"
+
+namespace mavo::ratfor {
+namespace {
+
+constexpr char kNoStop = 0x7F;
+
+[[noreturn]] void ended_before(char stop_after, std::string_view stops_before, unsigned line) {
+  output_ended(
+      nsprintf("while scanning from line %u for delimiter (r_before = '%c', r_after = '%c')", line,
+               stops_before.starts_with('{') ? '{' : kNoStop, stop_after ? stop_after : kNoStop));
+}
+
+DelimitedScan scan_up_to(char stop) {
+  if (stop == ')') return {kParentheses, kBraces};
+  if (stop == '}') return {kBraces, Pair{}};
+  return {Pair{.right = stop}, kBraces};
+}
+
+void append(Token token, std::string& text) {
+  text += token.bytes();
+  skip(token);
+}
+
+// An empty line inside the head of a construct must not end the Fortran statement.
+void keep_on_one_line(Token token, std::string& text) {
+  if (token.is('\n'))
+    skip(token);
+  else
+    keep(token, text);
+}
+
+// The arguments and the body of "$UNROLL" mean nothing until its variable has a value.
+void keep_unrolling(std::string& text) {
+  const Scoped held(macros_held, true);
+  for (int group = 0; group < 2; ++group) {
+    Token token = peek();
+    for (; token.is(';') || token.is('\n') || token.is_string(); token = peek())
+      append(token, text);
+    if (!token.is('(') && !token.is('{')) return;
+
+    const char closing = token.is('(') ? ')' : '}';
+    append(token, text);
+    text += save_out(closing) + closing;
+  }
+}
+
+void keep_unexpanded(std::string& text) {
+  const Scoped held(macros_held, true);
+  if (const Token token = peek(); token.is_identifier()) append(token, text);
+}
+
+}  // namespace
+
+void keep(Token token, std::string& text) {
+  append(token, text);
+  if (macros_held) return;
+  if (token.is('`')) output.mac_protected = !output.mac_protected;
+  if (token.kind() == TokenKind::escape) keep_unexpanded(text);
+  if (token.is_identifier() && is_unroll(token.name())) keep_unrolling(text);
+}
+
+std::string save_out(char stop_after, std::string_view stops_before) {
+  if (output.in_string) confusion("save_out", "Shouldn't be inside string here");
+  const Scoped protection(output.mac_protected);
+  DelimitedScan scan = scan_up_to(stop_after);
+  const auto stops = [&](Token token) {
+    return token.kind() == TokenKind::byte && is_one_of(token.front(), stops_before) &&
+           !scan.inside_inner();
+  };
+
+  // Declarations, and the body of "$UNROLL", may be many statements.
+  const auto add = stop_after == '\0' || macros_held ? keep : keep_on_one_line;
+
+  std::string text;
+  while (!stops(peek())) {
+    const Token token = scan.next();
+    if (is_end(token)) ended_before(stop_after, stops_before, scan.start_line());
+    if (scan.finished()) {
+      skip(token);
+      break;
+    }
+    add(token, text);
+  }
+  return text;
+}
+
+std::string save_item(char separator) {
+  if (output.in_string) confusion("save_out", "Shouldn't be inside string here");
+  const Scoped protection(output.mac_protected);
+  const unsigned start_line = output_line();
+
+  std::string text;
+  while (!accept(separator)) {
+    const Token token = peek();
+    if (is_end(token)) ended_before(separator, {}, start_line);
+    const bool opens = token.is('(');
+    keep_on_one_line(token, text);
+    if (opens) text += save_out(')') + ')';
+  }
+  return text;
+}
+
+bool open_parenthesis() {
+  if (accept('(')) return true;
+  const Token token = peek();
+  const char found = first_character(token);
+  // Without one of its braces, a block would spoil the constructs around and after this one.
+  if (!is_end(token) && !token.is('{') && !token.is('}')) skip(token);
+  RAT_error(Severity::error, "Was expecting '%c', not '%c', after \"%s\"; expansion aborted", '(',
+            found, cmd_name(innermost().cmd));
+  return false;
+}
+
+std::optional<std::string> save_parenthesized() {
+  if (!accept('(')) {
+    RAT_error(Severity::error, "Missing opening delimiter '%c'; text not copied", '(');
+    return std::nullopt;
+  }
+  const Scoped protection(output.mac_protected);
+  DelimitedScan scan(kParentheses, kBraces);
+  for (std::string text;;) {
+    const Token token = scan.next();
+    if (is_end(token)) scan.unterminated();
+    if (scan.finished()) {
+      skip(token);
+      return text;
+    }
+    const bool spurious = token.is(';');
+    keep_on_one_line(token, text);
+    if (spurious) RAT_error(Severity::error, "Spurious semicolon");
+  }
+}
+
+std::string bare(std::string_view text) {
+  std::string result;
+  for (const Token token : units(text))
+    if (!is_comment(token)) result += token.bytes();
+  return result;
+}
+
+}  // namespace mavo::ratfor

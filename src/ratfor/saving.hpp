@@ -1,0 +1,41 @@
+// Saving text to write later.
+//
+// Fortran often wants the pieces of a construct in another order than Ratfor has them, or more than
+// once. A saved text has its modules and macros expanded, but its keywords are translated only when
+// it is written. No text includes the delimiters that it was read between.
+
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "extractor/tokens.hpp"
+
+namespace mavo::ratfor {
+
+// Moves the token that was just peeked at to the end of `text`, along with whatever it shields from
+// macro expansion. A backquote goes on shielding until the next one.
+void keep(Token token, std::string& text);
+
+// Saves up to `stop_after`, which is dropped, or up to one of `stops_before`, which is left to be
+// read. If `stop_after` is ')' or '}', its partner has been read already; if 0, there is none.
+std::string save_out(char stop_after, std::string_view stops_before = {});
+
+// Saves up to a `separator` that stands outside all parentheses.
+std::string save_item(char separator);
+
+// Saves the rest of a statement.
+inline std::string save_statement() { return save_out(';', "}"); }
+
+// Reads the '(' that must follow the keyword of the innermost construct. False, after a message, if
+// something else does: then the construct must be given up.
+bool open_parenthesis();
+
+// Saves what stands between the parentheses that come next; nothing, after a message, if none do.
+std::optional<std::string> save_parenthesized();
+
+// A saved text without its comments.
+std::string bare(std::string_view text);
+
+}  // namespace mavo::ratfor

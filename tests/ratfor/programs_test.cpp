@@ -1,0 +1,165 @@
+// Whole programs, translated, compiled and run.
+
+#include <string>
+
+#include "ratfor/ratfor_support.hpp"
+
+namespace mavo::test {
+namespace {
+
+// A '$' stands where a statement ends: for a ';', or for nothing when semicolons are automatic.
+std::string with_semicolons(std::string_view text, bool automatic) {
+  std::string result;
+  for (const char c : text) {
+    if (c != '$' || !automatic) result += c == '$' ? ';' : c;
+  }
+  return result;
+}
+
+void check_in_every_style(const std::string& dialect, std::string_view code,
+                          std::string_view definitions, std::string_view printed) {
+  for (const bool automatic : {false, true}) {
+    for (const char* comments : {" -rk", " -v --#"}) {
+      const std::string options = dialect + (automatic ? " -r;" : "") + comments;
+      SCOPED_TRACE(options);
+      EXPECT_EQ(printed_by(translate(with_semicolons(code, automatic), options, definitions)),
+                split_words(printed));
+    }
+  }
+}
+
+constexpr std::string_view kCommon = R"(
+program main
+  integer i, total, collatz$
+  common /shared/ total$
+{
+  for (i = 1; i <= LIMIT; i++)  /* a comment after a head */
+    {
+    @<Classify |i|@>
+    }
+  if (collatz(27) == 111 && /* a comment in a condition that is too long for one line */
+      collatz(1) == 0 && collatz(2) == 1 && collatz(4) == 2 && collatz(8) == 3)
+    SAY("collatz")$  /* a comment after a statement */
+  /* a comment before else */
+  else
+    SAY("wrong")$
+  i = 0$
+10 repeat {
+    i += 1$
+    if (ODD(i))
+      next$
+    total += i$
+  } until (@<Enough@>)
+  if (i < 8) { goto 10 }
+  print *, total$
+}
+
+integer function collatz(start)
+  integer start, n, steps$
+{
+  n = start$
+  steps = 0$
+  while (n != 1) {
+    steps += 1$
+    if (ODD(n)) { n = 3*n + 1 } else { n = n/2 }
+  }
+  return steps$
+}
+
+block data first
+  integer total$
+  common /shared/ total$
+{
+  data total /100/$
+}
+
+@ A case falls into the next unless its last statement is a break of its own.
+@<Classify |i|@>=
+switch (i*i) {
+  default:
+    SAY("other")$
+  case 1:
+    if (i == 3)
+      break$
+  case 100:
+    SAY("fell")$
+    break$
+  case 4:
+    if (i == 2)
+      next$
+  case 16:
+    if (i == 0)
+      SAY("never")$
+}
+print *, i$
+
+@ @<Enough@>=
+i >= 4 &&
+)";
+
+TEST(RatforPrograms, RunInBothDialects) {
+  for (const char* dialect : {"-r", "-r9"}) {
+    check_in_every_style(dialect, std::string(kCommon) + "(.TRUE.) @%\n",
+                         "@m LIMIT 5\n@m SAY(text) print *, text\n@m ODD(n) (mod(n, 2) == 1)\n"
+                         "@m[pf] STRICT implicit integer(i)",
+                         "fell 1  other 3  4  other fell 5  collatz 120");
+  }
+}
+
+TEST(RatforPrograms, UseTheConstructsOfFortran90) {
+  check_in_every_style("-r9", R"(
+module points
+{
+  type point { integer x; integer y; };
+  interface operator(+) { module procedure add; }
+contains:
+  function add(a, b)
+    type(point), intent(in) :: a, b$
+    type(point) add$
+  {
+    return point(a%x + b%x, a%y + b%y)$
+  }
+}
+
+program main
+  use points$
+  integer i, j, v(4)$
+{
+  print *, point(1, 2) + point(10, 20)$
+  v = (/1, 2, 3, 4/)$
+  masked: where (v > 1)
+    where (v > 3) { v = 9 } elsewhere { v = 5 }
+  i = 2$
+  j = 4$
+  print *, v(i:j)$
+  rows: for (i = 1; i <= 3; i++)
+    columns: do j = 1, 3 {
+      test: if (j > i)
+        next rows$
+      if (i == 3)
+        break rows$
+      kind: switch (j) { case (:1): next columns; }
+      print *, 10*i + j$
+    }
+  again: repeat { i += 1 } until (i > 4)
+  print *, i$
+}
+)",
+                       "", "11 22  5 5 9  22  5");
+}
+
+TEST(RatforPrograms, OutgrowNoTable) {
+  std::string cases;
+  for (int i = 1; i <= 300; ++i)
+    cases += "case " + std::to_string(i) + ": print *, " + std::to_string(-i) + "; break;\n";
+  const std::string code = "program p { i = 299; switch (i) {" + cases + "}\n" +
+                           repeat("switch (i) { case 299:\n", 25) + "print *, 1;\n" +
+                           repeat("}\n", 25) + repeat("if (i > 0)\n", 60) + "print *, 2;\n" +
+                           "if (" + repeat("(\n", 120) + "i > 0" + repeat(")\n", 120) + ")" +
+                           repeat("{\n", 120) + "print *, 3;" + repeat("}\n", 120) + "}";
+  for (const std::string dialect : {"-r", "-r9"})
+    EXPECT_EQ(printed_by(translate(code, dialect + " -ylb100")), split_words("-299 1 2 3"));
+}
+
+}  // namespace
+}  // namespace mavo::test

@@ -1,0 +1,34 @@
+// Random programs print the same in Ratfor as in C. The first eight seeds cover both dialects, both
+// kinds of semicolon, and echo comments on and off; MAVO_RATFOR_SEEDS=1000 asks for more.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "ratfor/random_program.hpp"
+#include "ratfor/ratfor_support.hpp"
+
+namespace mavo::test {
+namespace {
+
+std::uint32_t seed_count() {
+  const char* wanted = std::getenv("MAVO_RATFOR_SEEDS");
+  return wanted != nullptr ? static_cast<std::uint32_t>(std::stoul(wanted)) : 8;
+}
+
+class RatforSeed : public testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(RatforSeed, PrintsWhatItsTwinInCPrints) {
+  const RandomProgram program = random_program(GetParam());
+  SCOPED_TRACE(program.options + "\n" + program.ratfor);
+
+  const Scratch folder(Files{{"t.c", program.c}});
+  folder.output_of({"gcc", "t.c", "-o", "t"});
+  EXPECT_EQ(printed_by(translate(program.ratfor, program.options, program.definitions)),
+            split_words(folder.output_of({"./t"})));
+}
+
+INSTANTIATE_TEST_SUITE_P(Random, RatforSeed, testing::Range(std::uint32_t{0}, seed_count()));
+
+}  // namespace
+}  // namespace mavo::test
