@@ -1,0 +1,107 @@
+// How the grammar lays out C and C++.
+
+#include "formatter/grammar/layout.hpp"
+
+namespace mavo::test::grammar {
+namespace {
+
+const LayoutCase kC[] = {
+    {"unary and binary operators", "x = -a * *p++ & -b;", R"(x={-}a*{*}p\PP\ \amp\ {-}b;)"},
+    {"a comment cannot stand in the braces of an operator", "x = - /*c*/ a;", "x=- \\QC{c}\na;"},
+    {"conditional and calls", "x = a ? f() : g(b, c);", R"(x=a\?f(\;):g(b,\ c);)"},
+    {"casts and sizeof", "p = (char *) q + sizeof(int);", R"(p=(char *)\,q+sizeof(int);)"},
+    {"subscripts", "a[i] = 0;", "a[i]=0;"},
+    {"subscripts as a macro", "a[i] = 0;", R"(a\QXA{i}=0;)", "-W["},
+    {"words as operators", "$UNOP_ a $_BINOP_ b;", R"(\UNOP\_\ a\ \\_BINOP\_\ b;)"},
+    {"if chain", "if (a) x; else if (b) y; else { z; }", R"(if\,(a)
+  x;
+else if\,(b)
+  y;
+else
+  {
+  z;
+  })"},
+    {"else belongs to the inner if", "if (a) if (b) x; else y; z;", R"(if\,(a)
+  if\,(b)
+    x;
+  else
+    y;
+z;)"},
+    {"loops", "for (i = 0; i < n; i++) x; while (p) ; do y; while (q);", R"(for\,(i=0; i<n; i\PP)
+  x;
+while\,(p)
+  ;
+do
+  y;
+while\,(q);)"},
+    {"switch", "switch (c) { case 1: case 2: x; break; default: return y; }", R"(switch\,(c)
+  {
+
+case 1:
+case 2:
+  x;
+  break;
+
+default:
+  return y;
+  })"},
+    {"declarations stand apart", "static int a, *b; const char c = 1; x;", R"(static int a, *b;
+const char c=1;
+
+x;)"},
+    {"functions", "int f(int a, char *b) { return a; } g(c) long c; {}", R"(int f(int a,\ char *b)
+  {
+  return a;
+  }
+
+g(c)
+    long c;
+  {\,})"},
+    {"a typedef makes a type word", "typedef struct s { int a; } T; T *p;", R"(typedef struct s
+  {
+  int a;
+  } T;
+T *p;)"},
+    {"initialiser", "int a[] = {1, 2,};", R"(int a[\;]={1,\ 2,};)"},
+    {"preprocessor lines do not disturb the code", "#define F(a) a+1\nif (a)\n#if B\nx;\n#endif",
+     R"(\#define F(a) a+1
+if\,(a)
+\#if B
+  x;
+\#endif)"},
+};
+
+TEST(CRules, LayOutC) {
+  for (const LayoutCase& c : kC) expect_layout("-c", c);
+}
+
+const LayoutCase kCpp[] = {
+    {"declarations are statements", "x; int &a = b; y;", "x;\nint\\amp a=b;\ny;"},
+    {"class", "class A {}; class B : public A { private: virtual void f(); };", R"(class A
+  {\,};
+class B : public A
+  {
+
+private:
+  virtual void f(\;);
+  };)"},
+    {"template", "template <class T> T f(T a); x = a < b;", R"(template \QLA class T\QRA
+T f(T a);
+x=a<b;)"},
+    {"operators", "int operator+(int a); int operator()(int b);", R"(int operator {+}(int a);
+int operator (\,)(int b);)"},
+    {"namespace and linkage", R"(namespace n { extern "C" int a; })", R"(namespace n
+  {
+  extern \.{"C"} int a;
+  })"},
+    {"new, delete and a cast as a call", "p = new q; delete p; x = int(y);", R"(p=new q;
+delete p;
+x=int\,(y);)"},
+};
+
+TEST(CRules, LayOutCpp) {
+  for (const LayoutCase& c : kCpp) expect_layout("-c++", c);
+}
+
+}  // namespace
+}  // namespace mavo::test::grammar

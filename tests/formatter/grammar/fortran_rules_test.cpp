@@ -1,0 +1,159 @@
+// How the grammar lays out Fortran and Ratfor.
+
+#include "formatter/grammar/layout.hpp"
+
+namespace mavo::test::grammar {
+namespace {
+
+const LayoutCase kFortran77[] = {
+    {"exponents take their arguments along", "      x = a**f(i) + b**(-2)",
+     R"(x=a\EE{f(i)}+b\EE{({-}2)})"},
+    {"units and declarations", R"(      subroutine s(a)
+      implicit real*8 (a-h)
+      character*4 c, d
+      common /b/ x, y
+      data x /1/
+      return
+      end
+      block data
+      end)",
+     R"(subroutine s(a)
+  implicit real{*8}\,(a-h)
+  character{*4} c, d
+  common  {/}b{/} x, y
+  data  x{/}1{/}
+
+  return
+end
+
+block data
+end)"},
+    {"block and logical if", R"(      if (a) then
+      if (b) x = 1
+      else if (c) then
+      if (d) go to 5
+      else
+      call f
+      end if)",
+     R"(if\,(a) then\Qblock{1}
+  if\,(b) x=1
+else if\,(c) then\Qblock{1}
+  if\,(d) go to 5
+else\Qblock{1}
+  call f
+end if\Qblock{1})",
+     "-b"},
+    {"one label ends two loops, another none", R"(      do 100 i = 1, n
+      do 100 j = 1, n
+10    x = 1
+100   continue
+      do k = 1, 2
+      enddo)",
+     R"(do 100 i=1,\ n\Qblock{1}
+  do 100 j=1,\ n\Qblock{2}
+    \Qlbl{10\Colon\ }x=1
+\Qlbl{100\Colon\ }continue\Qblock{1}
+do k=1,\ 2\Qblock{3}
+enddo\Qblock{3})",
+     "-b"},
+    {"labels on a line of their own", "      x = 1\n10    y = 2", "x=1\n\n10\\Colon\\\ny=2", "-n:"},
+    {"input and output", "      write (6, *) a, b\n      print *, c\n      assign 5 to k",
+     R"(write\,(6,\ *) a, b
+print *, c
+assign 5 to k)"},
+};
+
+TEST(FortranRules, LayOutFortran77) {
+  for (const LayoutCase& c : kFortran77) expect_layout("-n", c);
+}
+
+const LayoutCase kFortran90[] = {
+    {"module", R"(module m
+use n, only: k
+private
+type, public :: t
+real, pointer :: p
+end type t
+interface operator(+)
+function f(a)
+real(8) a
+end function f
+end interface
+end module m)",
+     R"(module m
+use  n,  only:k
+private
+  type, public:: t
+    real, pointer::p
+  end type t
+  interface operator ({\optrue+\opfalse})
+    function f(a)
+      real\,(8) a
+    end function f
+  end interface
+end module m)"},
+    {"where and a named loop",
+     "o: do while (a)\nwhere (b)\nx = 1\nelsewhere\nx = 2\nend where\nend do o",
+     R"(\Qlbl{o\Colon\ }do while (a)
+  where\,(b)
+    x=1
+  elsewhere
+    x=2
+  end where
+end do o)"},
+    {"select case", "do\nselect case (i)\ncase (1)\nx = 1\ncase default\nx = 2\nend select\nend do",
+     "do\n  select case\\,(i)\n  case (1)\n    x=1\n  case default\n    x=2\n  end select\nend do"},
+    {"ends written as one word", "where (b)\nx = 1\nendwhere\nselect case (i)\ny = 2\nendselect",
+     "where\\,(b)\n  x=1\nendwhere\nselect case\\,(i)\n  y=2\nendselect"},
+    {"array sections", "a(:, 1) = b(2:) + c(1:n)", R"(a(:,\ 1)=b(2:\,)+c(1:n))"},
+};
+
+TEST(FortranRules, LayOutFortran90) {
+  for (const LayoutCase& c : kFortran90) expect_layout("-n9 -n&", c);
+}
+
+const LayoutCase kRatfor[] = {
+    {"unit", "subroutine s(a) real a; { if (a) x; else y; }", R"(subroutine s(a)
+    real a;
+  {
+  if\,(a)
+    x;
+  else
+    y;
+  })"},
+    {"loops", "do i = 1, n { x; } repeat y; until (b); repeat z;", R"(do i=1,\ n
+  {
+  x;
+  }
+repeat
+  y;
+until\,(b)
+  ;
+repeat
+  z;)"},
+    {"switch", "switch (i) { x; case 1: y; default: break; }", R"(switch\,(i)
+  {
+  x;
+
+case 1\Colon\
+  y;
+
+default\Colon\
+  break;
+  })"},
+};
+
+TEST(FortranRules, LayOutRatfor) {
+  for (const LayoutCase& c : kRatfor) expect_layout("-r", c);
+}
+
+// Blocks go on from section to section, and to any depth.
+TEST(FortranRules, BlocksKeepTheirNumbers) {
+  const Typeset result =
+      format_document("-n -b", "@ Open.\n@a\n" + repeat("      if (a) then\n", 60) +
+                                   "@ Close.\n@a\n      endif\n      endif\n");
+  EXPECT_EQ(page_of(result.tex), "endif\\Qblock{60}\nendif\\Qblock{59}");
+}
+
+}  // namespace
+}  // namespace mavo::test::grammar
