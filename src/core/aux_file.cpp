@@ -20,11 +20,11 @@ namespace {
 constexpr std::string_view kLabelCommand = "\\Newlabel";
 constexpr std::size_t kLongestLine = 199;
 
-// The sections that follow a heading share its number, and form its group.
+// The sections that begin on one page form a group.
 struct SectionPlace {
   std::string secno;  // LaTeX's number; empty when the section has no line.
   std::uint16_t page = 0;
-  std::uint16_t group = 0;  // The first section of the group.
+  std::uint16_t group = 0;  // The section before the first of the group.
   bool shared = false;      // The group has other sections.
 };
 
@@ -77,7 +77,7 @@ std::string aux_name(std::string_view tex_name) {
   return name;
 }
 
-// Tells the sections of a group apart: 'a' is the one after the first.
+// Tells the sections of a group apart: 'a' is the first.
 std::string letter_in_group(unsigned section, const SectionPlace& place) {
   const char letter = static_cast<char>(section - place.group + 'a' - 1);
   if (!place.shared || letter == '\0') return {};

@@ -3,6 +3,7 @@
 // A name record holds one category for each language. The first four tell an ordinary identifier
 // from the three kinds of index entry; any higher one makes the name a reserved word and says how
 // the grammar treats it. Scraps use the same numbers, but give the first four other meanings.
+
 #pragma once
 
 #include <cstdint>
@@ -11,22 +12,22 @@ namespace mavo::cat {
 
 enum Category : std::uint8_t {
   // Names.
-  normal = 0,  // an ordinary identifier
-  roman = 1,   // index entries, by the type they are set in
+  normal = 0,  // An ordinary identifier.
+  roman = 1,   // Index entries, by the type they are set in.
   wildcard = 2,
   typewriter = 3,
 
   // Expressions and punctuation.
-  zero = 0,  // what a rule sees beyond either end of the scraps
+  zero = 0,  // What a rule sees beyond either end of the scraps.
   expr = 1,
   unop = 2,
   binop = 3,
-  unorbinop = 4,  // unary or binary, as the context decides
+  unorbinop = 4,  // Unary or binary, as the context decides.
   cast = 5,
   question = 6,
   lbrace = 7,
   rbrace = 8,
-  decl_hd = 9,  // a declaration up to its semicolon
+  decl_hd = 9,  // A declaration up to its semicolon.
   comma = 10,
   lpar = 11,
   rpar = 12,
@@ -40,19 +41,19 @@ enum Category : std::uint8_t {
   label = 22,
   stmt = 23,
   functn = 24,
-  fn_decl = 25,  // a function up to its body
+  fn_decl = 25,  // A function up to its body.
   else_like = 26,
   semi = 27,
   colon = 28,
-  tag = 29,  // a label with its colon
+  tag = 29,  // A label with its colon.
   if_hd = 30,
   common_hd = 31,
   read_hd = 32,
-  slashes = 33,  // a name or a list between slashes
+  slashes = 33,  // A name or a list between slashes.
   implicit_hd = 34,
-  lproc = 35,  // the start and the end of a preprocessor line
+  lproc = 35,  // The start and the end of a preprocessor line.
   rproc = 36,
-  ignore_scrap = 37,  // typeset, but invisible to the rules
+  ignore_scrap = 37,  // Typeset, but invisible to the rules.
   for_hd = 38,
   newline = 39,
   language_scrap = 40,
@@ -74,18 +75,18 @@ enum Category : std::uint8_t {
   implicit_like = 67,
   assign_like = 68,
   built_in = 69,
-  Rdo_like = 70,  // the DO of Fortran and Ratfor
+  Rdo_like = 70,  // The DO of Fortran and Ratfor.
   endif_like = 71,
   end_like = 72,
   END_like = 73,
   go_like = 74,
-  no_order = 75,  // statements that may stand among declarations or after them
+  no_order = 75,  // Statements that may stand among declarations or after them.
   until_like = 76,
   IF_like = 77,
-  IF_top = 78,  // an if statement that may still get an else
+  IF_top = 78,  // An if statement that may still get an else.
   else_hd = 79,
   ELSE_like = 80,
-  space = 81,  // a blank in a preprocessor line
+  space = 81,  // A blank in a preprocessor line.
   LPROC = 82,
 
   // Words that act as an operator or an operand; the underscores show where they want a space.
@@ -112,11 +113,11 @@ enum Category : std::uint8_t {
   huge_like = 102,
   imp_reserved = 103,
   extern_like = 104,
-  while_do = 105,  // the while that ends a do loop
+  while_do = 105,  // The while that ends a do loop.
   template_ = 106,
   langle = 107,
-  tstart = 108,  // the start of a template's argument list
-  tlist = 109,   // the whole list
+  tstart = 108,  // The start of a template's argument list.
+  tlist = 109,   // The whole list.
   rangle = 110,
   namespace_ = 111,
   virtual_ = 112,

@@ -6,7 +6,8 @@
 #include "core/aux_file.hpp"
 #include "core/bytes.hpp"
 #include "core/control_codes.hpp"
-#include "core/input/get_line.hpp"
+#include "core/file_names.hpp"
+#include "core/input/cursor.hpp"
 #include "core/messages.hpp"
 #include "core/options/parser.hpp"
 #include "core/params.hpp"
@@ -16,7 +17,6 @@
 namespace mavo {
 namespace {
 
-constexpr std::size_t kLongestFileName = 199;
 constexpr std::string_view kAbbreviation = "...";
 
 // Only the extractor tells in which section a name without an end began.
@@ -39,10 +39,8 @@ void add_to_name(std::string& mod_text, char c) {
 
 void collect_name(std::string& mod_text, char new_module) {
   for (std::size_t depth = 1;;) {
-    if (loc > limit() && (from_buffer || !get_line())) {
-      loc = limit() + 1;
+    if (loc > limit() && !next_line())
       return report_unended_name("Input ended in section name", "");
-    }
     if (*loc == '@') {
       const char next = loc[1];
       if (ccode[next] == new_module) return report_unended_name("Section name", " didn't end");
@@ -91,12 +89,10 @@ void read_language_command() {
 }
 
 std::optional<std::string_view> read_output_file_name() {
-  while (loc < limit() && is_blank(*loc)) ++loc;
+  take_while(is_blank);
   if (loc >= limit()) return std::nullopt;
 
-  const char* const start = loc;
-  while (!is_blank(*loc)) ++loc;
-  std::string_view name(start, loc);
+  std::string_view name = take_while([](char c) { return !is_blank(c); });
   if (name.starts_with('"')) name.remove_prefix(1);
   if (name.ends_with('"')) name.remove_suffix(1);
   if (name.size() > kLongestFileName) {
@@ -113,7 +109,7 @@ char read_preprocessor_word() {
   if (code == 0) return 0;
 
   loc = end;
-  while (loc < limit() && is_blank(*loc)) ++loc;
+  take_while(is_blank);
   return code;
 }
 

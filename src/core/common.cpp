@@ -50,7 +50,11 @@ void name_output_files() {
   expand_base_name(tex_fname);
   if (tex_fname.empty()) tex_fname = new_fname(dvflnm0, "tex");
   for (std::string_view& name : params.out_fnames) expand_base_name(name);
-  for (Language language : kLanguages) set_name(language, wt_style.suffix[lan_num(language)]);
+
+  // The extractor deals with its files in the order in which they were named.
+  using enum Language;
+  for (Language language : {c, cpp, verbatim, fortran, fortran90, ratfor, ratfor90, tex})
+    set_name(language, wt_style.suffix[lan_num(language)]);
 }
 
 void scan_args(CommandLine command_line) {

@@ -85,9 +85,10 @@ void zero_ccodes() {
 void ini_ccode(std::string_view name, std::string_view default_letters, char code) {
   if (code == kNoControlCode) return;
   const CODES chosen = style_letters(name);
+  const std::string_view letters = code != 0 && chosen ? *chosen : default_letters;
 
   bool conflict = false;
-  for (char letter : chosen&& code != 0 ? std::string_view(*chosen) : default_letters) {
+  for (char letter : letters) {
     if (!is_ascii(letter)) continue;
     if (chosen && ccode[letter] != kNoControlCode) {
       print("! ccode['%c'] already filled with \"%s\"; not filled with \"%s\" = \"%s\".\n", letter,

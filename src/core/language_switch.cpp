@@ -23,11 +23,6 @@ Language language_of_letter(char letter) {
   }
 }
 
-bool writes_fortran() {
-  return is_fortran(params.language) ||
-         (is_ratfor(params.language) && params.translate_Rat && xpn_Ratfor);
-}
-
 }  // namespace
 
 void ini_language(char letter) {
@@ -39,7 +34,7 @@ void ini_language(char letter) {
 void ini0_language() {
   const Language language = params.language;
   const std::size_t n = params.lan_no = lan_num(language);
-  out_language = writes_fortran() ? fortran_dialect() : language;
+  out_language = is_fortran(language) || translating_ratfor() ? fortran_dialect() : language;
   index_flag = language != Language::verbatim;
 
   if (is_c_like(language)) {

@@ -26,6 +26,11 @@ inline OutputFile* out_file = nullptr;
 // Ratfor is being translated; the extractor suspends that inside meta comments.
 inline bool xpn_Ratfor = true;
 
+// Whether the current code is Ratfor that becomes Fortran.
+inline bool translating_ratfor() {
+  return is_ratfor(params.language) && params.translate_Rat && xpn_Ratfor;
+}
+
 // The options being parsed are the command line's, and the language that they chose.
 inline bool doing_cmd_line = false;
 inline Language cmd_language = Language::none;

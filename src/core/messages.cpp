@@ -97,8 +97,6 @@ void print_verdict() {
 
 }  // namespace
 
-Severity history() { return worst; }
-
 void raise_history(Severity severity) { worst = std::max(worst, severity); }
 
 void report_error(Origin origin, std::string_view text, bool end_sentence) {

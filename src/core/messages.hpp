@@ -15,8 +15,6 @@ enum class Origin { none, common, mavogen, mavodoc, ratfor, macros, style };
 
 enum class Severity { spotless, warning, error, fatal };
 
-// The worst event so far.
-Severity history();
 // Records an event that its finder has printed itself. The history never improves.
 void raise_history(Severity severity);
 

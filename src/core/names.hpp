@@ -26,7 +26,7 @@ using Expander = void (*)();
 
 // What a module name remembers of the place where it first appeared.
 struct MOD_INFO {
-  cat::Category cat = cat::Category{1};
+  cat::Category cat = cat::expr;  // As what the grammar takes a use of the module.
   PARAMS params;  // Its code is read with these; `params.language` is the module's language.
 };
 

@@ -27,7 +27,6 @@ class OutputFile {
 
   void put(char c) { check(writer_.put(c)); }
   void write(std::string_view text) { check(writer_.write(text)); }
-  void flush() { check(writer_.flush()); }
   // Whatever is still open at the end is closed, and checked, by `wrap_up`.
   void close() { check(writer_.close()); }
 

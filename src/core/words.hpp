@@ -6,11 +6,11 @@
 
 namespace mavo {
 
+// Those that change how the text after them is read, and the macro that sets a breakpoint.
 inline constexpr std::string_view pformat = "format";
 inline constexpr std::string_view pdata = "data";
 inline constexpr std::string_view pbp = "_BP";
 inline constexpr std::string_view pinclude = "include";
-inline constexpr std::string_view ppragma = "pragma";
 
 // Whether what follows this identifier is read as a string, as after an include command.
 bool is_include_like(std::string_view identifier);

@@ -2,7 +2,8 @@
 //
 // Pass one (scan/) stores the document's macros and modules as token texts. Pass two (write/)
 // follows the module references from the unnamed module down, has the macros expanded (macros/)
-// and Ratfor translated, and lays the lines out as each language wants them.
+// and Ratfor translated, and lays the lines out as each language wants them. Both passes stand on
+// the macro processor, and all three on the records in this folder.
 
 #include "core/allocator.hpp"
 #include "core/colors.hpp"
@@ -17,10 +18,10 @@
 #include "extractor/scan/codes.hpp"
 #include "extractor/scan/sections.hpp"
 #include "extractor/token_store.hpp"
+#include "extractor/write/line_writers.hpp"
 #include "extractor/write/output_files.hpp"
 #include "extractor/write/output_stack.hpp"
 #include "extractor/write/phase2.hpp"
-#include "extractor/write/sink.hpp"
 
 namespace mavo {
 namespace {

@@ -75,12 +75,11 @@ inline constexpr char kParameter = 0xFF;
 
 // The sub-codes that follow tok::kEscape. Any other sub-code is the bit of the new language.
 namespace escape {
-inline constexpr char kOutputFile =
-    0x00;  // Operands: 1 for "@O" else 0, and the name as an identifier.
-inline constexpr char kNoExpand = 0xCD;   // The next identifier is not a macro call.
-inline constexpr char kLineInfo = 0xCE;   // Operand: the new value of the line-information switch.
-inline constexpr char kPlainText = 0xF0;  // Both ends of a code text.
-inline constexpr char kNModeText = 0xF1;  // Both ends of a code text that was read in N mode.
+inline constexpr char kOutputFile = 0x00;  // Operands: 1 for "@O" else 0, and the name's token.
+inline constexpr char kNoExpand = 0xCD;    // The next identifier is not a macro call.
+inline constexpr char kLineInfo = 0xCE;    // Operand: the new value of the line-information switch.
+inline constexpr char kPlainText = 0xF0;   // Both ends of a code text.
+inline constexpr char kNModeText = 0xF1;   // Both ends of a code text that was read in N mode.
 }  // namespace escape
 
 enum class TokenKind : std::uint8_t {

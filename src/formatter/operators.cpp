@@ -1,4 +1,3 @@
-
 #include "formatter/operators.hpp"
 
 #include <cstddef>

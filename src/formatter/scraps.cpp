@@ -1,4 +1,3 @@
-
 #include "formatter/scraps.hpp"
 
 #include <utility>

@@ -1,4 +1,3 @@
-
 #include "formatter/texts.hpp"
 
 namespace mavo {

@@ -82,6 +82,19 @@ std::optional<FileId> file_id(std::string_view name) {
   return stat(native_path(name).c_str(), &status) == 0 ? id_of(status) : std::nullopt;
 }
 
+bool same_file(std::string_view first, std::string_view second) {
+  if (const std::optional<FileId> id = file_id(first)) return id == file_id(second);
+
+  const std::string_view folder = directory_of(first);
+  const std::string_view other_folder = directory_of(second);
+  if (first.substr(folder.size()) != second.substr(other_folder.size())) return false;
+  struct stat status {};
+  struct stat other_status {};
+  return stat((native_path(folder) + '.').c_str(), &status) == 0 &&
+         stat((native_path(other_folder) + '.').c_str(), &other_status) == 0 &&
+         status.st_dev == other_status.st_dev && status.st_ino == other_status.st_ino;
+}
+
 bool is_special_file(std::string_view name) {
   struct stat status {};
   return stat(native_path(name).c_str(), &status) == 0 && !S_ISREG(status.st_mode);

@@ -1,4 +1,4 @@
-// Reading, writing, comparing and replacing files. Every operation reports failure.
+// Reading, writing and comparing files. Every operation reports failure.
 
 #pragma once
 
@@ -8,18 +8,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace mavo::platform {
 
 // Tells regular files apart, whatever names and links lead to them.
-struct FileId {
-  std::uint64_t device;
-  std::uint64_t inode;
-  auto operator<=>(const FileId&) const = default;
-};
+using FileId = std::pair<std::uint64_t, std::uint64_t>;  // The device and the inode.
 
 // Nothing when `name` is missing or no regular file (a device, a pipe, a directory).
 std::optional<FileId> file_id(std::string_view name);
+
+// Whether two names lead to one regular file, or would once it had been created.
+bool same_file(std::string_view first, std::string_view second);
 
 // Whether `name` exists but is no regular file.
 bool is_special_file(std::string_view name);
@@ -90,8 +90,6 @@ class FileWriter {
   }
   bool flush();
   bool close();
-
-  const std::string& name() const { return name_; }
 
  private:
   static constexpr std::size_t kFlushAt = 1 << 16;

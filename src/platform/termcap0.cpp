@@ -1,5 +1,3 @@
-// The empty terminal-capability layer: it knows no terminal, so the console stays plain.
-
 #include "platform/termcap0.hpp"
 
 namespace mavo::platform {

@@ -1,4 +1,6 @@
 // Terminal capabilities in the manner of termcap, for colours on the console.
+//
+// This layer is the empty one: it knows no terminal, so the console stays plain.
 
 #pragma once
 

@@ -56,8 +56,7 @@ Cases read_cases() {
   Cases cases;
   std::string unreachable;
   for (;;) {
-    const Token token = scan.next();
-    if (is_end(token)) scan.unterminated();
+    const Token token = scan.next_required();
     if (scan.finished()) {
       skip(token);
       return cases;

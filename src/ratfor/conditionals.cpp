@@ -1,9 +1,7 @@
 #include "ratfor/conditionals.hpp"
 
-#include <optional>
 #include <string>
 
-#include "extractor/write/output_stack.hpp"
 #include "ratfor/constructs.hpp"
 #include "ratfor/echo.hpp"
 #include "ratfor/fortran.hpp"
@@ -14,17 +12,6 @@
 
 namespace mavo::ratfor {
 namespace {
-
-// The condition or mask, with its parentheses.
-std::string read_condition() {
-  const std::optional<std::string> condition = save_parenthesized();
-  return condition ? '(' + *condition + ')' : "";
-}
-
-bool module_follows() {
-  const std::string_view unread = cur_state().unread;
-  return !unread.empty() && first_token(unread).kind() == TokenKind::module_reference;
-}
 
 enum class Branch {
   none,
@@ -42,7 +29,8 @@ Branch next_branch(HeldComments& comments, NameNumber keyword, NameNumber combin
   if (combined) return Branch::repeated;
 
   // A module is the whole branch, whatever it begins with: its marks belong after the ELSE.
-  if (module_follows() || !is_word(peek(), keyword)) return Branch::plain;
+  if (glance().kind() == TokenKind::module_reference || !is_word(peek(), keyword))
+    return Branch::plain;
   skip(peek());
   return Branch::repeated;
 }
@@ -52,7 +40,7 @@ Branch next_branch(HeldComments& comments, NameNumber keyword, NameNumber combin
 void x_if() {
   const Construct level(Cmd::if_);
   out_first_cmd('i');
-  const std::string condition = read_condition();
+  const std::string condition = save_parenthesized();
   put_construct_name();
   put_line(id_IF, condition, id_THEN);
   stmt();
@@ -60,7 +48,7 @@ void x_if() {
   HeldComments comments;
   Branch branch = Branch::none;
   while ((branch = next_branch(comments, id_if, id_elseif)) == Branch::repeated) {
-    put_line(id_ELSE, id_IF, read_condition(), id_THEN);
+    put_line(id_ELSE, id_IF, save_parenthesized(), id_THEN);
     stmt();
   }
   if (branch == Branch::plain) {
@@ -74,7 +62,7 @@ void x_if() {
 void x_where() {
   const Construct level(Cmd::where);
   out_first_cmd('h');
-  const std::string mask = read_condition();
+  const std::string mask = save_parenthesized();
   put_construct_name();
   put_line(id_WHERE, mask);
   stmt();

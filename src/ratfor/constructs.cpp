@@ -7,7 +7,7 @@
 #include "core/messages.hpp"
 #include "core/options/requests.hpp"
 #include "core/params.hpp"
-#include "extractor/write/output_state.hpp"
+#include "extractor/pass_two.hpp"
 
 namespace mavo::ratfor {
 namespace {
@@ -31,7 +31,8 @@ ConstructLevel& expanding(Cmd cmd) {
                             .language = params.language,
                             .unit = outer.unit,
                             .construct_name = std::exchange(sym_label, 0),
-                            .returns_value = outer.returns_value,
+                            .result = outer.result,
+                            .implicit_none = outer.implicit_none,
                             .start_line = output_line(),
                             .loop_level = wlevel};
 }

@@ -51,7 +51,8 @@ struct ConstructLevel {
   Language language = Language::none;
   NameNumber unit = 0;            // The enclosing program unit or type; 0 for none.
   NameNumber construct_name = 0;  // The "name:" before the keyword; 0 for none.
-  bool returns_value = false;     // That unit is a function.
+  NameNumber result = 0;          // The variable that holds that unit's value, if it has one.
+  bool implicit_none = false;     // The unit allows no undeclared variables.
   bool ends_in_break = false;     // The last statement directly inside it was a "break".
   unsigned start_line = 0;
   std::size_t loop_level = 0;  // How many loops and switches were open when it began.

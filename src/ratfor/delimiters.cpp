@@ -34,6 +34,13 @@ Token DelimitedScan::next() {
   }
 }
 
+Token DelimitedScan::next_required() {
+  const Token token = next();
+  if (!is_end(token)) return token;
+  output_ended(nsprintf("while scanning for '%c'.  Scan began with delimiter '%c' at line %u",
+                        outer_.right, outer_.left, start_line_));
+}
+
 // Changes what comes next, and returns true, if `token` cannot stand here.
 bool DelimitedScan::repair(Token token) {
   if (begins_another_unit(token) && outer_.right != '\0') {
@@ -62,11 +69,6 @@ void DelimitedScan::count(Token token) {
   if (token.is(outer_.right)) open_inner_.pop_back();
   if (token.is(inner_.left)) ++open_inner_.back();
   if (token.is(inner_.right)) --open_inner_.back();
-}
-
-void DelimitedScan::unterminated() const {
-  output_ended(nsprintf("while scanning for '%c'.  Scan began with delimiter '%c' at line %u",
-                        outer_.right, outer_.left, start_line_));
 }
 
 }  // namespace mavo::ratfor

@@ -28,6 +28,8 @@ class DelimitedScan {
 
   // Peeks at the next token and counts it; the caller must move past it, unless it is the end.
   Token next();
+  // The same, but the end of the text is the end of the run.
+  Token next_required();
 
   // The levels of the outer pair that are open.
   std::size_t depth() const { return open_inner_.size(); }
@@ -37,9 +39,6 @@ class DelimitedScan {
   bool inside_inner() const { return open_inner_.back() > 0; }
 
   unsigned start_line() const { return start_line_; }
-
-  // Ends the run, since the text has ended before the right delimiter.
-  [[noreturn]] void unterminated() const;
 
  private:
   bool repair(Token token);

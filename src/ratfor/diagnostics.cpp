@@ -9,8 +9,8 @@
 #include "core/messages.hpp"
 #include "core/names.hpp"
 #include "core/params.hpp"
+#include "extractor/name_spellings.hpp"
 #include "extractor/write/message_output.hpp"
-#include "extractor/write/truncation.hpp"
 #include "ratfor/constructs.hpp"
 
 namespace mavo {
@@ -28,7 +28,7 @@ void report_in_ratfor(Severity severity, std::string_view text) {
       inner.start_line, cmd_name(outer.cmd), name_of(outer.unit), outer.start_line);
 
   print("\n%s\n", message);
-  out_msg(as_tokens(message));
+  out_msg(message);
   set_color(wt_style.color_ordinary);
   raise_history(Severity::error);
 }

@@ -9,6 +9,7 @@
 #include "core/messages.hpp"
 #include "core/options/requests.hpp"
 #include "core/params.hpp"
+#include "extractor/macros/spelling.hpp"
 #include "extractor/write/message_output.hpp"
 #include "ratfor/constructs.hpp"
 #include "ratfor/fortran.hpp"
@@ -38,7 +39,7 @@ void out_cmd(char letter, std::string_view operands, std::string_view prefix) {
   const std::string cmd_msg =
       nsprintf("--- %s \"%s", prefix, cmd_name(innermost().cmd)) + bare(operands) + "\" ---";
   if (cmd_msg.size() >= row_count("cg")) overflow("cmd_msg", "cg");
-  out_msg(cmd_msg);
+  out_msg(str_to_mb(cmd_msg));
 }
 
 void out_first_cmd(char letter, std::string_view operands) {

@@ -12,6 +12,7 @@
 #include "extractor/write/identifiers.hpp"
 #include "extractor/write/output_state.hpp"
 #include "extractor/write/token_output.hpp"
+#include "extractor/write/truncation.hpp"
 #include "ratfor/keywords.hpp"
 #include "ratfor/look_ahead.hpp"
 
@@ -43,10 +44,17 @@ void fill_empty_statement() {
 
 }  // namespace
 
-char write_next(Token token) {
+void ini_output_words(std::span<const OutputToken> words) {
+  ini_out_tokens(words);
+  for (const OutputToken& word : words) exempt_from_truncation(*word.id);
+}
+
+Written write_next(Token token) {
   note(token);
   skip(token);
   if (token.is(';')) fill_empty_statement();
+  if (is_fortran_word(token, "implicit") && is_fortran_word(glance(), "none"))
+    innermost().implicit_none = true;
   return write_token(token);
 }
 

@@ -7,17 +7,23 @@
 
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "core/names.hpp"
+#include "core/reserved.hpp"
 #include "extractor/tokens.hpp"
+#include "extractor/write/output_state.hpp"
 #include "ratfor/constructs.hpp"
 
 namespace mavo::ratfor {
 
+// Enters words that the translator writes of its own accord, and spares them from truncation.
+void ini_output_words(std::span<const OutputToken> words);
+
 // Writes the token that was just peeked at, and returns what the token writer made of it. A
 // keyword is written with its whole construct, and a '{' with its block.
-char write_next(Token token);
+Written write_next(Token token);
 
 // Whether such tokens have begun a statement that nothing has ended.
 bool in_statement();

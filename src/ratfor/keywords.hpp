@@ -3,6 +3,10 @@
 
 #pragma once
 
+#include <algorithm>
+#include <string_view>
+
+#include "core/bytes.hpp"
 #include "core/names.hpp"
 #include "extractor/tokens.hpp"
 
@@ -22,6 +26,12 @@ inline NameNumber id_CASE, id_CONTAINS, id_CONTINUE, id_CYCLE, id_DEFAULT, id_DO
 template <class... Words>
 bool is_word(Token token, Words... words) {
   return token.is_identifier() && ((token.name() == words) || ...);
+}
+
+// Whether `token` is this word of Fortran, given in lower case and written in any.
+inline bool is_fortran_word(Token token, std::string_view word) {
+  return token.is_identifier() &&
+         std::ranges::equal(name_dir[token.name()].text, word, {}, to_lower);
 }
 
 }  // namespace mavo::ratfor

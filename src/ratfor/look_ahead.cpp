@@ -62,10 +62,11 @@ bool pass_escape(Token token, Reach reach) {
   // language, and may need a command to get back to that of the construct.
   const auto language = static_cast<Language>(token.operand());
   const bool leads_back = language == innermost().language && language != params.language;
-  if (open_constructs().empty() || leads_back)
+  if (open_constructs().empty() || leads_back) {
     carry_out(token);
-  else
+  } else {
     skip(token);
+  }
   return true;
 }
 
@@ -100,6 +101,11 @@ Token next_token(Reach reach) {
 Token peek() { return next_token(Reach::anywhere); }
 
 Token peek_beyond() { return next_token(brace_level > 0 ? Reach::anywhere : Reach::this_section); }
+
+Token glance() {
+  const std::string_view unread = cur_state().unread;
+  return unread.empty() ? kEnd : first_unit(unread);
+}
 
 void skip(Token token) { cur_state().unread.remove_prefix(token.size()); }
 

@@ -29,6 +29,10 @@ Token peek();
 // end of the section and before any command.
 Token peek_beyond();
 
+// The next token as it stands in the top level, without anything being expanded, entered or
+// written.
+Token glance();
+
 // What peeking gives when there is no more text.
 inline bool is_end(Token token) { return token.is(tok::kErased); }
 

@@ -93,10 +93,11 @@ void jump(Loop* loop, Target Loop::*target, NameNumber do_keyword) {
   const NameNumber name = loop->is_do_construct() ? read_jump_name() : 0;
   if (Loop* named = name != 0 ? loop_named(name) : nullptr) loop = named;
 
-  if (loop->is_do_construct())
+  if (loop->is_do_construct()) {
     put_line(do_keyword, name);
-  else
+  } else {
     put_line(id_GOTO, (loop->*target).use());
+  }
   char_after(';');
 }
 

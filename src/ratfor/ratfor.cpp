@@ -5,7 +5,6 @@
 //
 // This file introduces the handlers to the extractor.
 
-#include <span>
 #include <string_view>
 
 #include "core/messages.hpp"
@@ -14,8 +13,6 @@
 #include "core/reserved.hpp"
 #include "core/translator.hpp"
 #include "extractor/macros/predefined.hpp"
-#include "extractor/write/output_stack.hpp"
-#include "extractor/write/truncation.hpp"
 #include "ratfor/cases.hpp"
 #include "ratfor/conditionals.hpp"
 #include "ratfor/constructs.hpp"
@@ -30,8 +27,7 @@ namespace mavo {
 namespace ratfor {
 namespace {
 
-// A word that either has no use in Ratfor, or is read by the handler of the construct it belongs
-// to.
+// A word that has no use in Ratfor, or that the handler of its construct should have read.
 void unexpected(std::string_view keyword) {
   RAT_error(Severity::warning, "Unexpected keyword \"%s\" ignored", keyword);
 }
@@ -94,11 +90,6 @@ constexpr OutputToken out90_tokens[] = {
     {"TYPE", &id_unused},       {"WHERE", &id_WHERE},
 };
 
-void ini_output_words(std::span<const OutputToken> words) {
-  ini_out_tokens(words);
-  for (const OutputToken& word : words) exempt_from_truncation(*word.id);
-}
-
 bool takes_a_name(Token token) {
   return is_word(token, id_do, id_for, id_if, id_repeat, id_switch, id_where, id_while);
 }
@@ -129,9 +120,9 @@ void ini_RAT_tokens(Language dialect) {
 
 LabelCheck chk_lbl(NameNumber name) {
   // No real peek yet: that could write marks or expand macros ahead of any identifier at all.
-  std::string_view& unread = cur_state().unread;
-  if (!unread.starts_with(':')) return LabelCheck::no_label;
-  unread.remove_prefix(1);
+  const Token colon = glance();
+  if (!colon.is(':')) return LabelCheck::no_label;
+  skip(colon);
 
   if (const Token keyword = peek_beyond(); takes_a_name(keyword)) {
     sym_label = name;

@@ -12,12 +12,18 @@
 namespace mavo::ratfor {
 namespace {
 
-constexpr char kNoStop = 0x7F;
+constexpr char kNoStop = 0x7F;  // How a message shows a delimiter that was not asked for.
 
 [[noreturn]] void ended_before(char stop_after, std::string_view stops_before, unsigned line) {
   output_ended(
       nsprintf("while scanning from line %u for delimiter (r_before = '%c', r_after = '%c')", line,
                stops_before.starts_with('{') ? '{' : kNoStop, stop_after ? stop_after : kNoStop));
+}
+
+// The backquotes of a saved text take effect again when it is written, so not beyond its saving.
+Scoped<bool> begin_saving() {
+  if (output.in_string) confusion("save_out", "Shouldn't be inside string here");
+  return Scoped(output.mac_protected);
 }
 
 DelimitedScan scan_up_to(char stop) {
@@ -33,10 +39,11 @@ void append(Token token, std::string& text) {
 
 // An empty line inside the head of a construct must not end the Fortran statement.
 void keep_on_one_line(Token token, std::string& text) {
-  if (token.is('\n'))
+  if (token.is('\n')) {
     skip(token);
-  else
+  } else {
     keep(token, text);
+  }
 }
 
 // The arguments and the body of "$UNROLL" mean nothing until its variable has a value.
@@ -70,8 +77,7 @@ void keep(Token token, std::string& text) {
 }
 
 std::string save_out(char stop_after, std::string_view stops_before) {
-  if (output.in_string) confusion("save_out", "Shouldn't be inside string here");
-  const Scoped protection(output.mac_protected);
+  const Scoped protection = begin_saving();
   DelimitedScan scan = scan_up_to(stop_after);
   const auto stops = [&](Token token) {
     return token.kind() == TokenKind::byte && is_one_of(token.front(), stops_before) &&
@@ -95,8 +101,7 @@ std::string save_out(char stop_after, std::string_view stops_before) {
 }
 
 std::string save_item(char separator) {
-  if (output.in_string) confusion("save_out", "Shouldn't be inside string here");
-  const Scoped protection(output.mac_protected);
+  const Scoped protection = begin_saving();
   const unsigned start_line = output_line();
 
   std::string text;
@@ -121,30 +126,28 @@ bool open_parenthesis() {
   return false;
 }
 
-std::optional<std::string> save_parenthesized() {
+std::string save_parenthesized() {
   if (!accept('(')) {
     RAT_error(Severity::error, "Missing opening delimiter '%c'; text not copied", '(');
-    return std::nullopt;
+    return {};
   }
   const Scoped protection(output.mac_protected);
   DelimitedScan scan(kParentheses, kBraces);
-  for (std::string text;;) {
-    const Token token = scan.next();
-    if (is_end(token)) scan.unterminated();
-    if (scan.finished()) {
-      skip(token);
-      return text;
-    }
+  std::string text = "(";
+  while (!scan.finished()) {
+    const Token token = scan.next_required();
     const bool spurious = token.is(';');
     keep_on_one_line(token, text);
     if (spurious) RAT_error(Severity::error, "Spurious semicolon");
   }
+  return text;
 }
 
 std::string bare(std::string_view text) {
   std::string result;
-  for (const Token token : units(text))
+  for (const Token token : units(text)) {
     if (!is_comment(token)) result += token.bytes();
+  }
   return result;
 }
 

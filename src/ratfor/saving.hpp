@@ -2,11 +2,10 @@
 //
 // Fortran often wants the pieces of a construct in another order than Ratfor has them, or more than
 // once. A saved text has its modules and macros expanded, but its keywords are translated only when
-// it is written. No text includes the delimiters that it was read between.
+// it is written.
 
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,8 +31,8 @@ inline std::string save_statement() { return save_out(';', "}"); }
 // something else does: then the construct must be given up.
 bool open_parenthesis();
 
-// Saves what stands between the parentheses that come next; nothing, after a message, if none do.
-std::optional<std::string> save_parenthesized();
+// Saves the parentheses that come next and what they hold; nothing, after a message, if none do.
+std::string save_parenthesized();
 
 // A saved text without its comments.
 std::string bare(std::string_view text);

@@ -34,9 +34,9 @@ void x_stmt() {
     if (is_end(token) && in_saved_text()) return end_last_statement();
     if (is_end(token)) output_ended("during scan of simple statement ");
 
-    const char result = write_next(token);
-    if (scan.finished() || result == tok::kEndFormat) return write_trailing_comment();
-    if ((result == written::kKeyword || result == written::kBlock) && !in_statement()) return;
+    const Written result = write_next(token);
+    if (scan.finished() || token.is(tok::kEndFormat)) return write_trailing_comment();
+    if (result == Written::construct && !in_statement()) return;
   }
 }
 
@@ -53,12 +53,13 @@ void skip_to_body() {
   for (;;) {
     const Token token = peek();
     if (is_end(token)) output_ended("while skipping newlines");
-    if (token.is('\n'))
+    if (token.is('\n')) {
       skip(token);
-    else if (token.is_string() && (is_comment(token) || !is_fortran_like(params.language)))
+    } else if (token.is_string() && (is_comment(token) || !is_fortran_like(params.language))) {
       write_next(token);
-    else
+    } else {
       return;
+    }
   }
 }
 
@@ -71,8 +72,7 @@ void copyd() {
   const Scoped level(brace_level, brace_level + 1);
   DelimitedScan scan(kBraces, kParentheses);
   while (!scan.finished()) {
-    const Token token = scan.next();
-    if (is_end(token)) scan.unterminated();
+    const Token token = scan.next_required();
     if (token.is('{')) {
       skip(token);
     } else if (token.is('}')) {

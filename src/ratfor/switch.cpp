@@ -1,5 +1,6 @@
 #include "ratfor/switch.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -61,6 +62,10 @@ std::optional<CaseTable> dense_table(Cases& cases) {
   return dense ? std::optional(table) : std::nullopt;
 }
 
+bool is_one_identifier(std::string_view text) {
+  return at_identifier(text) && first_token(text).size() == text.size();
+}
+
 // Whether the text begins with a '(' that its last token closes.
 bool is_parenthesized(std::string_view text) {
   int depth = 0;
@@ -77,8 +82,9 @@ class SwitchWriter {
  public:
   SwitchWriter(Loop& loop, std::string_view expression, Cases& cases)
       : on_break_(loop.on_break), expression_(expression), cases_(cases) {
-    for (const Case& branch : cases)
+    for (const Case& branch : cases) {
       if (branch.is_default) default_label_ = branch.label;
+    }
   }
 
   void computed_goto(const CaseTable& table);
@@ -89,7 +95,8 @@ class SwitchWriter {
   template <class WriteHead>
   bool write_case(const Case& branch, Label entry, WriteHead write_head);
   void write_jump_table(const CaseTable& table);
-  std::string tested_variable() const;
+  void write_tests(std::string_view variable);
+  bool takes_implicit_integer() const;
 
   bool has_default() const { return default_label_.number != 0; }
   Label unmatched() { return has_default() ? default_label_ : on_break_.use(); }
@@ -105,10 +112,11 @@ class SwitchWriter {
 template <class WriteHead>
 bool SwitchWriter::write_case(const Case& branch, Label entry, WriteHead write_head) {
   const Construct level(branch.is_default ? Cmd::default_ : Cmd::case_);
-  if (branch.is_default)
+  if (branch.is_default) {
     out_cmd('t', ":");
-  else
+  } else {
     out_cmd('c', ' ' + branch.case_txt + ':');
+  }
   {
     const Outdented head;
     write_head();
@@ -143,19 +151,36 @@ void SwitchWriter::computed_goto(const CaseTable& table) {
     write_case(branch, Label{}, [&] { put_labelled(branch.label, id_CONTINUE); });
 }
 
-// The variable that holds the value of the switch, made and assigned if need be.
-std::string SwitchWriter::tested_variable() const {
-  std::string variable = bare(expression_);
-  if (variable.size() == 2 && first_token(variable).is_identifier()) return variable;
+// Whether the value of the switch can be assigned to a variable that nobody has declared.
+bool SwitchWriter::takes_implicit_integer() const {
+  return !innermost().implicit_none && std::ranges::none_of(cases_, [](const Case& branch) {
+    return branch.case_txt.starts_with(tok::kString);
+  });
+}
+
+// An expression must be evaluated only once, so it gets a name. It is too late to declare that, and
+// where implicit typing will not do, only an ASSOCIATE construct can.
+void SwitchWriter::if_chain() {
+  const std::string tokens = bare(expression_);
+  if (is_one_identifier(tokens)) return write_tests(tokens);
+
   const NameNumber temp_var = id_lookup(nsprintf("I%d", on_break_.label.number)).number;
-  put_line(temp_var, '=', expression_);
-  return std::string(identifier_token(temp_var));
+  if (takes_implicit_integer()) {
+    put_line(temp_var, '=', expression_);
+    return write_tests(identifier_token(temp_var));
+  }
+  NameNumber id_ASSOCIATE = 0;
+  ini_output_words({{{"ASSOCIATE", &id_ASSOCIATE}}});
+  put(id_ASSOCIATE, '(', temp_var);
+  out_op("=>");
+  put_line(expression_, ')');
+  write_tests(identifier_token(temp_var));
+  put_line(id_END, id_ASSOCIATE);
 }
 
 // Each test that fails jumps to the next one, and the last to the default. So that the chain passes
 // the default by, and a case that falls through passes the next test by, they may need a GOTO.
-void SwitchWriter::if_chain() {
-  const std::string variable = tested_variable();
+void SwitchWriter::write_tests(std::string_view variable) {
   Label next_test;
   if (!cases_.empty() && cases_.front().is_default) put_line(id_GOTO, next_test = new_label());
 
@@ -185,12 +210,13 @@ void SwitchWriter::select_case() {
     const Label entry = falls ? std::exchange(spare, new_label()) : Label{};
     if (falls) put_line(id_GOTO, entry);
     falls = write_case(branch, entry, [&] {
-      if (branch.is_default)
+      if (branch.is_default) {
         put_line(id_CASE, id_DEFAULT);
-      else if (is_parenthesized(branch.case_txt))
+      } else if (is_parenthesized(branch.case_txt)) {
         put_line(id_CASE, branch.case_txt);
-      else
+      } else {
         put_line(id_CASE, '(', branch.case_txt, ')');
+      }
     });
   }
 }
@@ -199,12 +225,13 @@ void write_body(Loop& loop, std::string_view expression) {
   const Indented body;
   Cases cases = read_cases();
   SwitchWriter writer(loop, expression, cases);
-  if (params.is_90)
+  if (params.is_90) {
     writer.select_case();
-  else if (const std::optional<CaseTable> table = dense_table(cases))
+  } else if (const std::optional<CaseTable> table = dense_table(cases)) {
     writer.computed_goto(*table);
-  else
+  } else {
     writer.if_chain();
+  }
 }
 
 }  // namespace

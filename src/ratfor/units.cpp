@@ -28,6 +28,19 @@ NameNumber read_name() {
   return 0;
 }
 
+// The "result(r)" that may end the header of a function, and makes r the variable for its value.
+std::string read_result_clause() {
+  const Token word = glance();
+  if (!is_fortran_word(word, "result")) return {};
+  std::string clause;
+  keep(word, clause);
+  const std::string variable = save_parenthesized();
+  for (const Token token : units(variable)) {
+    if (token.is_identifier()) innermost().result = token.name();
+  }
+  return clause + variable;
+}
+
 // What follows the header: the automatic insertion, the declarations, and the block.
 void write_unit_body(UnitKind kind) {
   skip_to_body();
@@ -42,11 +55,11 @@ void write_unit_body(UnitKind kind) {
 void write_unit(Cmd cmd, UnitKind kind, NameNumber keyword) {
   const Construct level(cmd);
   const NameNumber name = level->unit = read_name();
-  level->returns_value = cmd == Cmd::function && name != 0;
+  level->result = cmd == Cmd::function ? name : 0;
   if (name == id_procedure) return put_line(keyword, name, save_statement());
 
-  const std::string arguments = peek().is('(') ? '(' + *save_parenthesized() + ')' : "";
-  put_line(keyword, name, arguments);
+  const std::string arguments = peek().is('(') ? save_parenthesized() : "";
+  put_line(keyword, name, arguments, cmd == Cmd::function ? read_result_clause() : "");
   write_unit_body(kind);
 
   put(id_END);
@@ -96,9 +109,9 @@ void x_return() {
   const std::string value = save_statement();
   if (bare(value).empty()) {
     put(value);
-  } else if (level->returns_value) {
+  } else if (level->result != 0) {
     out_first_cmd('r', ' ' + value);
-    put_line(level->unit, '=', value);
+    put_line(level->result, '=', value);
   } else {
     RAT_error(Severity::error, "Can't return value from program or subroutine");
   }

@@ -63,5 +63,28 @@ TEST(AuxFile, IsReadInLaTeXModeAndChecked) {
   }
 }
 
+TEST(AuxFile, GivesMessagesTheTypesetPlaceOfASection) {
+  const Scratch folder(Files{
+      {"doc.duv", "@c\n@ One\n@ @a @<two\n@ @a @<three\n@ @a @<four\n@ Five\n"},
+      {"doc.aux",
+       "\\Newlabel{1}{{1.2}{7}}{1}\n\\Newlabel{2}{{1.2}{7}}{1}\n\\Newlabel{3}{{2}{8}}{3}\n"}});
+  const std::string console = folder.run({"mavogen0", "doc"}).console;
+  for (const char* place : {"2 (sect. 1.2, p. 7a)", "3 (sect. 2, p. 8)", "4"})
+    EXPECT_THAT(console, HasSubstr(std::string("beginning in module ") + place + " didn't end"));
+}
+
+TEST(WithoutTheTranslator, RatforIsTypesetButNotExtracted) {
+  const Scratch folder(
+      Files{{"doc.duv", "@r\n@ @a\nx = 1;\n"}, {"do.duv", "@c\n@ @a\n$DO(k,1,2){}\n"}});
+  folder.output_of({"mavodoc", "doc"});
+
+  const Result result = folder.run({"mavogen0", "doc"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_THAT(result.console, HasSubstr("! (RATFOR):  Ratfor is not loaded.  "
+                                        "Invalid @r command; language set to C."));
+  EXPECT_THAT(folder.read("doc.c"), ContainsRegex("x= ?1;"));
+  EXPECT_THAT(folder.run({"mavogen0", "do"}).console, HasSubstr("the _DO macro cannot be used"));
+}
+
 }  // namespace
 }  // namespace mavo::test

@@ -148,6 +148,57 @@ program main
                        "", "11 22  5 5 9  22  5");
 }
 
+TEST(RatforPrograms, ReturnThroughAResultVariable) {
+  check_in_every_style("-r9", R"(
+recursive function factorial(n) result(f)
+  integer n, f$
+{
+  if (n < 2)
+    return 1$
+  return n * factorial(n - 1)$
+}
+
+program main
+  integer factorial$
+{
+  print *, factorial(5)$
+}
+)",
+                       "", "120");
+}
+
+// The value of a sparse switch needs a name, which nothing has declared.
+TEST(RatforPrograms, EvaluateASwitchOnceWhereImplicitTypingWillNotDo) {
+  check_in_every_style("-r", R"(
+program main
+  implicit none$
+  integer i, step$
+{
+  do i = 1, 3$
+    switch (step()) {
+      case 300: print *, 3; next$
+      case 100: print *, 1; break$
+      default: print *, 0$
+    }
+  call spell("ab")$
+}
+
+integer function step()
+  data calls /0./$
+{
+  calls++$
+  return 100 * int(calls)$
+}
+
+subroutine spell(word)
+  character*2 word$
+{
+  switch (word(2:2)) { case "a": print *, "A"; case "b": print *, "B"; }
+}
+)",
+                       "", "1 0 3 B");
+}
+
 TEST(RatforPrograms, OutgrowNoTable) {
   std::string cases;
   for (int i = 1; i <= 300; ++i)

@@ -33,6 +33,10 @@ std::optional<char> take_command() {
   return command;
 }
 
+bool is_among(std::optional<char> command, std::string_view commands) {
+  return command && is_one_of(*command, commands);
+}
+
 // Between the changes, a few commands say how the first line of each is to be read.
 void obey_reading_command(std::string_view command, CHANGE_PARAMS& reading) {
   if (command.starts_with('l')) {
@@ -73,7 +77,7 @@ bool skip_to_next_change(ChangeFile& change) {
   while (read_in_own_terms(change)) {
     const std::optional<char> command = take_command();
     if (command == 'x') return true;
-    if (command == 'y' || command == 'z') {
+    if (is_among(command, "yz")) {
       report_command("Where is the matching @x?");
     } else if (command) {
       obey_reading_command(change.input.text().substr(1), change.change_prms);
@@ -119,7 +123,7 @@ bool skip_replaced_lines(ChangeFile& change) {
     }
     const std::optional<char> command = take_command();
     if (command == 'y') break;
-    if (command == 'x' || command == 'z') report_command("Where is the matching @y?");
+    if (is_among(command, "xz")) report_command("Where is the matching @y?");
 
     changing = false;
     if (!read_replaced_line()) return false;
@@ -153,7 +157,7 @@ bool read_replacement_line() {
     set_line(input, "@z");
   }
   const std::optional<char> command = take_command();
-  if (command == 'x' || command == 'y') report_command("Where is the matching @z?");
+  if (is_among(command, "xy")) report_command("Where is the matching @z?");
   if (command != 'z') return true;
   prime_the_change_buffer();
   prn_where = true;

@@ -18,7 +18,7 @@ void chk_change();
 // Reads the next line of a replacement. At its end, primes the next change and returns false.
 bool read_replacement_line();
 
-// To be called after a pass: reports a change that never applied.
+// To be called when the file that it patches has ended: reports a change that never applied.
 void chk_complete();
 
 }  // namespace mavo

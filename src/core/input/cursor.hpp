@@ -14,6 +14,14 @@ inline std::string_view rest_of_line() {
   return loc < limit() ? std::string_view(loc, limit()) : std::string_view();
 }
 
+// Takes the characters of the line for which `belongs` holds, and returns them.
+std::string_view take_while(auto belongs) {
+  const char* const first = loc;
+  const char* const end = limit();
+  while (loc < end && belongs(*loc)) ++loc;
+  return {first, loc};
+}
+
 // Passes over the rest of the line.
 inline void drop_rest_of_line() { loc = limit() + 1; }
 

@@ -180,13 +180,16 @@ void Statement::add_continuation(std::string& card) {
 
 // A doubled quote needs no care: it closes the constant and opens it again.
 void Statement::scan_for_cmnts(std::size_t from) {
-  const bool slash_comments = params.slash_cmnts[params.lan_no];
+  const auto slashes_open_comment = [this](std::size_t i) {
+    return params.slash_cmnts[params.lan_no] && !string_char_ &&
+           !stops_inside_format(between(0, i));
+  };
   for (std::size_t i = from; i < text_.size(); ++i) {
     const char c = text_[i];
     const char next = text_[i + 1];
     if (in_long_comment()) {
       if (c == '*' && next == '/') comments_.back().end = ++i + 1;
-    } else if (c == kShortComment || (c == '/' && next == '/' && slash_comments && !string_char_)) {
+    } else if (c == kShortComment || (c == '/' && next == '/' && slashes_open_comment(i))) {
       return comments_.push_back({false, i, text_.size()});
     } else if (c == kLongComment) {
       comments_.push_back({true, i, kOpen});

@@ -104,6 +104,7 @@ bool get_line() {
     }
     if (!read_merged_line()) {
       if (incl_depth == 0) break;
+      if (has_own_change_file()) chk_complete();
       close_include();
       continue;
     }

@@ -6,6 +6,7 @@
 
 #include "core/allocator.hpp"
 #include "core/messages.hpp"
+#include "core/words.hpp"
 
 namespace mavo {
 namespace {
@@ -78,6 +79,28 @@ std::string_view without_trailing_blanks(std::string_view text) {
 
 bool begins_section(std::string_view line) {
   return line == "@" || line.starts_with("@ ") || line.starts_with("@*");
+}
+
+bool stops_inside_format(std::string_view code) {
+  code.remove_prefix(std::min(code.find_first_not_of("0123456789: \t"), code.size()));
+  if (!code.starts_with(pformat)) return false;
+  code.remove_prefix(std::min(code.find_first_not_of(" \t", pformat.size()), code.size()));
+  if (!code.starts_with('(')) return false;
+
+  int depth = 0;
+  char quote = '\0';
+  for (const char c : code) {
+    if (quote != '\0') {
+      if (c == quote) quote = '\0';
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+    } else if (c == '(') {
+      ++depth;
+    } else if (c == ')' && --depth == 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void close_as_long_comment(std::string& line, std::size_t start) {

@@ -32,6 +32,10 @@ std::string_view without_trailing_blanks(std::string_view text);
 // Whether a line is "@", or begins "@ " or "@*".
 bool begins_section(std::string_view line);
 
+// Whether `code`, the start of a statement, stops inside the parentheses of a FORMAT. There "//"
+// ends two records and begins no comment.
+bool stops_inside_format(std::string_view code);
+
 // Turns the comment whose text runs from `start` to the end of `line` into a long one, but for its
 // opener: the text can no longer close it, and a closer follows.
 void close_as_long_comment(std::string& line, std::size_t start);

@@ -12,8 +12,6 @@
 namespace mavo {
 namespace {
 
-constexpr std::string_view kUnfinished = "&(*+,-:<=>[\\^{|}";
-
 // Where the code of a line ends.
 struct CodeEnd {
   std::optional<std::size_t> last_byte;
@@ -23,6 +21,30 @@ struct CodeEnd {
 // "##" pastes tokens, and "@#" is a command.
 bool opens_hash_comment(const std::string& line, std::size_t i) {
   return line[i] == '#' && line[i + 1] != '#' && (i == 0 || !is_one_of(line[i - 1], "#@"));
+}
+
+bool stops_inside_string(std::string_view code) {
+  char quote = '\0';
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    if (!quote) {
+      if (is_one_of(code[i], "'\"")) quote = code[i];
+    } else if (code[i] == '\\') {
+      ++i;
+    } else if (code[i] == quote) {
+      quote = '\0';
+    }
+  }
+  return quote != '\0';
+}
+
+bool opens_short_comment(const std::string& line, std::size_t i) {
+  const std::string_view before(line.data(), i);
+  if (line[i] == '!') {
+    return (params.bang_cmnts[params.lan_no] || line[i + 1] == '!') && !before.ends_with('@') &&
+           !stops_inside_string(before);
+  }
+  return line[i] == '/' && line[i + 1] == '/' && params.slash_cmnts[params.lan_no] &&
+         !stops_inside_format(before);
 }
 
 void rewrite_hash_comment(std::string& line, std::size_t opener) {
@@ -47,8 +69,7 @@ CodeEnd scan(INPUT_PRMS& input, std::string& line) {
   while (i < line.size()) {
     const bool is_hash = opens_hash_comment(line, i);
     const bool is_long = line[i] == '/' && line[i + 1] == '*';
-    const bool is_short = line[i] == '/' && line[i + 1] == '/' && params.slash_cmnts[params.lan_no];
-    if (!is_hash && !is_long && !is_short) {
+    if (!is_hash && !is_long && !opens_short_comment(line, i)) {
       if (!is_blank(line[i])) end = {i, std::nullopt};
       ++i;
       continue;
@@ -61,6 +82,13 @@ CodeEnd scan(INPUT_PRMS& input, std::string& line) {
   return end;
 }
 
+// Whether the operator or bracket at `i` waits for more. A final "++" or "--" does not.
+bool is_unfinished(const std::string& line, std::size_t i) {
+  constexpr std::string_view kUnfinished = "&(*+,-:<=>[\\^{|}";
+  const bool is_step = is_one_of(line[i], "+-") && i > 0 && line[i - 1] == line[i];
+  return is_one_of(line[i], kUnfinished) && !is_step;
+}
+
 bool is_lone_underscore(const std::string& line, std::size_t i) {
   return line[i] == '_' &&
          (i == 0 || !(is_alphanumeric(line[i - 1]) || is_one_of(line[i - 1], "_$")));
@@ -71,14 +99,14 @@ void end_statement(std::string& line, std::optional<std::size_t> comment) {
     line += ';';
     return;
   }
-  const bool is_short = line.compare(*comment, 2, "//") == 0;
+  const bool is_short = opens_short_comment(line, *comment);
   end_statement_before_comment(line, *comment, is_short ? kShortComment : kLongComment);
 }
 
 void prepare(INPUT_PRMS& input, std::string& line) {
   const CodeEnd end = scan(input, line);
   if (!end.last_byte) return;
-  if (is_one_of(line[*end.last_byte], kUnfinished)) {
+  if (is_unfinished(line, *end.last_byte)) {
     input.continues = true;
   } else if (is_lone_underscore(line, *end.last_byte)) {
     line[*end.last_byte] = ' ';

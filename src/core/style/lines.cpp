@@ -6,9 +6,7 @@
 #include "core/file_names.hpp"
 #include "core/messages.hpp"
 #include "core/options/requests.hpp"
-#include "core/params.hpp"
 #include "core/progress.hpp"
-#include "core/scoped.hpp"
 #include "core/style/position.hpp"
 
 namespace mavo {
@@ -45,7 +43,6 @@ void StyleLines::open_file() {
       asked_for ? add_prefix(given) : mk_fname("MAVO_STYLE_DIR", /*warn_if_unset=*/false, given);
   if (asked_for) style_position.file_name = name;
 
-  const Scoped exact_name(params.ext_search, false);
   file_ = xopen(name);
   if (file_) {
     reading(name, /*ends_line=*/true);

@@ -1,4 +1,14 @@
 // The style reader.
+//
+// The style input is a sequence of keywords, each followed by its value:
+//
+//     suffix.Cpp = "cc"   % a string, with C's escapes
+//     cchar '+'           % a character; the '=' may be left out
+//     line_length_N = 80  % an integer
+//
+// Line ends mean nothing between tokens. After a mistake the reader salvages what it can: a value
+// of the wrong type is converted, an unknown keyword costs the rest of its line, and anything worse
+// the rest of the input.
 
 #pragma once
 

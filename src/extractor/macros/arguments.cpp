@@ -1,18 +1,13 @@
-// Finding the arguments of a call.
-//
-// A comma separates arguments unless it stands inside parentheses or brackets, between backquotes
-// or after a '#'. Strings are single units, so nothing in them counts.
-
 #include "extractor/macros/arguments.hpp"
 
 #include "core/allocator.hpp"
 #include "core/bytes.hpp"
 #include "extractor/macros/buffer.hpp"
 #include "extractor/macros/diagnostics.hpp"
-#include "extractor/scan/macro_text.hpp"
+#include "extractor/macros/macro_text.hpp"
+#include "extractor/name_spellings.hpp"
 #include "extractor/token_store.hpp"
 #include "extractor/tokens.hpp"
-#include "extractor/write/truncation.hpp"
 
 namespace mavo {
 namespace {

@@ -1,4 +1,7 @@
 // The arguments of a macro call.
+//
+// A comma separates arguments unless it stands inside parentheses or brackets, between backquotes
+// or after a '#'. Strings are single units, so nothing in them counts.
 
 #pragma once
 

@@ -1,5 +1,3 @@
-// The macro buffer's rarer operations.
-
 #include "extractor/macros/buffer.hpp"
 
 #include "core/messages.hpp"

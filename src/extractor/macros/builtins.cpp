@@ -1,8 +1,3 @@
-// The table of the built-in functions.
-//
-// Those whose names begin with "$$" are the raw material of the predefined macros, which expand or
-// stringize the arguments first. A document may redefine any of the names.
-
 #include "extractor/macros/builtins.hpp"
 
 #include <array>

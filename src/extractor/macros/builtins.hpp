@@ -1,4 +1,7 @@
 // The built-in functions: macros whose expansion is computed by a handler.
+//
+// Those whose names begin with "$$" are the raw material of the predefined macros, which expand or
+// stringize the arguments first. A document may redefine any of the names.
 
 #pragma once
 

@@ -58,8 +58,9 @@ void i_assert_(Arguments args) {
 
 void i_error_(Arguments args) {
   if (!expect_literal("$ERROR", args[0])) return;
+  const std::string argument = without_guards(args[0]);
   std::string text;
-  paste1(first_unit(args[0]), text);
+  paste1(first_unit(argument), text);
   macro_err(Chain::hidden, "%cUSER ERROR:  %s", beep(1), text);
 }
 

@@ -7,12 +7,12 @@
 #include "extractor/macros/buffer.hpp"
 #include "extractor/macros/diagnostics.hpp"
 #include "extractor/macros/handlers.hpp"
+#include "extractor/macros/macro_text.hpp"
 #include "extractor/macros/macs.hpp"
 #include "extractor/macros/spelling.hpp"
 #include "extractor/macros/token_text.hpp"
-#include "extractor/scan/macro_text.hpp"
+#include "extractor/name_spellings.hpp"
 #include "extractor/token_store.hpp"
-#include "extractor/write/truncation.hpp"
 
 namespace mavo {
 namespace {

@@ -1,6 +1,3 @@
-// A message of the macro processor says where the run stands: in the input during pass one, and in
-// the output, with the nearest line of the document, during pass two.
-
 #include "extractor/macros/diagnostics.hpp"
 
 #include <string>
@@ -13,10 +10,9 @@
 #include "core/params.hpp"
 #include "core/program.hpp"
 #include "extractor/macros/nesting.hpp"
-#include "extractor/tokens.hpp"
+#include "extractor/name_spellings.hpp"
+#include "extractor/pass_two.hpp"
 #include "extractor/write/message_output.hpp"
-#include "extractor/write/output_state.hpp"
-#include "extractor/write/truncation.hpp"
 
 namespace mavo {
 namespace {
@@ -45,7 +41,7 @@ void report_macro_problem(Chain chain, std::string_view message) {
   std::string report = nsprintf("%s.  (%s.) ", message, place());
   if (chain == Chain::shown && nesting.xlevel > 0) report += see_xlevel(*nesting.outermost);
 
-  out_msg(as_tokens('"' + report + '"'));
+  out_msg('"' + report + '"');
   print("\n%s\n", report);
   set_color(wt_style.color_ordinary);
   raise_history(Severity::warning);

@@ -1,10 +1,3 @@
-// The expression evaluator: C's operators and Fortran's dot operators, a power and "defined", on
-// 32-bit integers that wrap around and on doubles.
-//
-// The tokens become a list of operands and operators. A ')' or the end reduces the innermost open
-// list to one operand: first the unary operators, then the binary ones by their precedence, each
-// level from the left. Parentheses cost no recursion, so they may nest as deep as the text is long.
-
 #include "extractor/macros/eval.hpp"
 
 #include <algorithm>
@@ -22,12 +15,12 @@
 #include "core/bytes.hpp"
 #include "core/dot_operators.hpp"
 #include "core/reserved.hpp"
+#include "extractor/constants.hpp"
 #include "extractor/macros/diagnostics.hpp"
 #include "extractor/macros/token_text.hpp"
-#include "extractor/scan/constants.hpp"
+#include "extractor/name_spellings.hpp"
 #include "extractor/token_store.hpp"
 #include "extractor/tokens.hpp"
-#include "extractor/write/truncation.hpp"
 
 namespace mavo {
 namespace {
@@ -155,6 +148,7 @@ Value vfill(std::string_view text) {
   if (!text.empty() && !is_digit(text.front()) && !is_one_of(text.front(), ".-\\"))
     invalid_token(text.front());
 
+  text = text.substr(0, text.find('_'));  // The name of a Fortran kind may hold a 'd' or an 'e'.
   if (text.starts_with("0x") || text.starts_with("0X")) return wrap(xtoi(text));
   if (text.find_first_of(".eEdD") != std::string_view::npos) {
     std::string spelling = lowercase(text);
@@ -202,10 +196,11 @@ Value apply(const Operator& op, const EVAL_NODE* operand) {
 void promote(Value& left, Value& right) {
   if (left.index() == right.index()) return;
   Value& lower = left.index() < right.index() ? left : right;
-  if (is_number(left) && is_number(right))
+  if (is_number(left) && is_number(right)) {
     lower = as_double(lower);
-  else
+  } else {
     lower = Unresolved{static_cast<NameNumber>(truncate(as_double(lower)))};
+  }
 }
 
 void chk_zero(char code, const Value& divisor) {
@@ -230,10 +225,11 @@ Value arithmetic(const Value& left, const Value& right, Operation operation) {
     return wrap(operation(std::int64_t{*integer}, std::int64_t{std::get<Int>(right)}));
 
   const auto result = operation(std::get<double>(left), std::get<double>(right));
-  if constexpr (std::is_same_v<decltype(result), const bool>)
+  if constexpr (std::is_same_v<decltype(result), const bool>) {
     return Int{result};
-  else
+  } else {
     return result;
+  }
 }
 
 template <class Operation>
@@ -285,14 +281,29 @@ Value apply(const Operator& op, Value left, Value right) {
 
 // Lists.
 
-// Applies the unary operators of one level, each to the node after it, and closes the gaps.
+// Takes from `list` a unary operator and its operand. Signs between them belong to the operand.
+Value take_unary(std::span<EVAL_NODE>& list) {
+  std::size_t last = 0;
+  while (list[0].op != &kDefined && last + 1 < list.size() && list[last + 1].op == &kNegation)
+    ++last;
+
+  const bool has_operand = last + 1 < list.size();
+  EVAL_NODE result = {nullptr, apply(*list[last].op, has_operand ? &list[last + 1] : nullptr)};
+  for (std::size_t i = last; i-- > 0;) result.value = apply(*list[i].op, &result);
+  list = list.subspan(has_operand ? last + 2 : last + 1);
+  return result.value;
+}
+
+// Applies the unary operators of one level, and closes the gaps.
 std::span<EVAL_NODE> reduce_unary(std::span<EVAL_NODE> list, int level) {
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    EVAL_NODE node = list[i];
-    if (node.op != nullptr && node.op->level == level)
-      node = {nullptr, apply(*node.op, ++i < list.size() ? &list[i] : nullptr)};
-    list[kept++] = node;
+  for (std::span<EVAL_NODE> rest = list; !rest.empty(); ++kept) {
+    if (rest[0].op != nullptr && rest[0].op->level == level) {
+      list[kept] = {nullptr, take_unary(rest)};
+    } else {
+      list[kept] = rest[0];
+      rest = rest.subspan(1);
+    }
   }
   return list.first(kept);
 }
@@ -331,7 +342,7 @@ class Evaluation {
 
   Value eval0() {
     if (at_end()) return null_expression();
-    while (!at_end()) read(take_unit(rest_));
+    while (!at_end()) read();
     while (!open_lists_.empty()) close_list();
     return reduce(nodes_);
   }
@@ -342,7 +353,12 @@ class Evaluation {
   }
   std::size_t list_start() const { return open_lists_.empty() ? 0 : open_lists_.back(); }
 
-  void read(Token unit) {
+  void read() {
+    // Outside C, $LEN gives digits that are not a constant.
+    static constexpr PlainTokens kDigits(is_digit);
+    if (is_digit(rest_.front())) return add_operand(decimal(kDigits.take(rest_)));
+
+    const Token unit = take_unit(rest_);
     if (unit.is(' ') || unit.is(tok::kTab) || unit.is_string()) return;
     if (unit.is('(')) return open_list();
     if (unit.is(')') && !open_lists_.empty()) return close_list();

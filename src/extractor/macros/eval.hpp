@@ -1,4 +1,9 @@
-// The value of an expression, given as tokens whose macros have been expanded already.
+// The expression evaluator: C's operators and Fortran's dot operators, a power and "defined", on
+// 32-bit integers that wrap around and on doubles.
+//
+// The tokens become a list of operands and operators. A ')' or the end reduces the innermost open
+// list to one operand: first the unary operators, then the binary ones by their precedence, each
+// level from the left. Parentheses cost no recursion, so they may nest as deep as the text is long.
 
 #pragma once
 
@@ -25,6 +30,7 @@ double as_double(const Value& number);
 // Errors in the expression are reported unless this is turned off.
 inline bool eval_msgs = true;
 
+// The macros of `expression` must have been expanded already.
 Value evaluate(std::string_view expression);
 
 // The value as a truth value, or as an integer. One that is no number is reported, and is 0.

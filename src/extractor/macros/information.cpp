@@ -1,7 +1,6 @@
 // The built-in functions that tell about the run: the place in the document and in the output, the
 // language, the environment and the clock.
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -18,9 +17,9 @@
 #include "extractor/macros/diagnostics.hpp"
 #include "extractor/macros/handlers.hpp"
 #include "extractor/macros/token_text.hpp"
+#include "extractor/name_spellings.hpp"
 #include "extractor/pass_one.hpp"
-#include "extractor/write/output_stack.hpp"
-#include "extractor/write/output_state.hpp"
+#include "extractor/pass_two.hpp"
 #include "platform/system.hpp"
 
 namespace mavo {
@@ -88,9 +87,7 @@ void i_lnum_(Arguments /*args*/) {
 
 void i_mod_name_(Arguments /*args*/) {
   const NameNumber module = cur_state().repl_name;
-  std::string name(module == kUnnamedModule ? "unnamed" : name_dir[module].text);
-  std::ranges::replace(name, kTypedSemicolon, ';');
-  mcopy(name, "current module name");
+  mcopy(module == kUnnamedModule ? "unnamed" : full_spelling(module), "current module name");
 }
 
 void i_modules_(Arguments args) {

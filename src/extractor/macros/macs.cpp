@@ -1,10 +1,3 @@
-// Macro expansion by repeated scanning.
-//
-// A scan copies a region of the macro buffer to the buffer's end, putting in place of each call
-// its result, which is itself expanded completely first. The copy is scanned in turn, until a scan
-// finds nothing to expand. A macro is not expanded inside its own result unless it was defined as
-// recursive. Earlier scans stay in the buffer, so an expansion that never settles fills it.
-
 #include "extractor/macros/macs.hpp"
 
 #include <array>
@@ -17,13 +10,14 @@
 #include "extractor/macros/buffer.hpp"
 #include "extractor/macros/builtins.hpp"
 #include "extractor/macros/diagnostics.hpp"
+#include "extractor/macros/loops.hpp"
 #include "extractor/macros/nesting.hpp"
 #include "extractor/macros/predefined.hpp"
 #include "extractor/macros/replacement.hpp"
 #include "extractor/macros/token_text.hpp"
+#include "extractor/name_spellings.hpp"
 #include "extractor/token_store.hpp"
 #include "extractor/tokens.hpp"
-#include "extractor/write/truncation.hpp"
 
 namespace mavo {
 namespace {
@@ -114,6 +108,8 @@ class Scan {
   void pass_name(Token name);
   void join_strings(Token string);
   void pass_defined();
+  void pass_loop(Token keyword);
+  void pass_body_after(std::string_view head);
   void skip_identifier();
   void expand(Token call);
   Arguments collect_arguments(NameNumber name, const TEXT_INFO& macro);
@@ -175,8 +171,7 @@ void Scan::pass_name(Token name) {
   if (name.name() == id_defined) return pass_defined();
 
   if (mac_lookup(name.name()) == nullptr) {
-    // The variable of an unrolled loop is about to be given a meaning of its own.
-    if (is_unroll(name.name()) && take_if(rest_, '(')) skip_identifier();
+    if (is_unroll(name.name())) pass_loop(name);
   } else if (!protected_) {
     // A macro inside its own result. As a constant its name is safe from every later scan, yet
     // still a word, which the output keeps apart from its neighbours.
@@ -222,6 +217,22 @@ void Scan::pass_defined() {
   rest_ = text;
 }
 
+// The variable of an unrolled loop is about to be given a meaning of its own.
+void Scan::pass_loop(Token keyword) {
+  std::string_view loop(keyword.bytes().data(), keyword.size() + rest_.size());
+  if (const auto variable = take_loop_head(loop); variable && take_waiting_body(loop, *variable)) {
+    rest_ = loop;
+  } else if (take_if(rest_, '(')) {
+    skip_identifier();
+  }
+}
+
+// A call such as $DO gives only the head of a loop, and the body follows the call.
+void Scan::pass_body_after(std::string_view head) {
+  const auto variable = take_loop_head(head);
+  if (variable && head.empty()) take_waiting_body(rest_, *variable);
+}
+
 void Scan::skip_identifier() {
   if (at_identifier(rest_)) take_token(rest_);
 }
@@ -238,10 +249,11 @@ void Scan::expand(Token call) {
   const Arguments args = collect_arguments(name, macro);
 
   const Mark result = macro_buffer.mark();
-  if (macro.kind == TextKind::internal_fcn)
+  if (macro.kind == TextKind::internal_fcn) {
     call_internal_fcn(macro, args);
-  else
-    substitute(macro, args);
+  } else {
+    substitute(macro, args, xmac_text);
+  }
 
   const Sequel sequel{rest_, sequel_};
   const bool more_follows = !rest_.empty() || sequel_ != nullptr;
@@ -251,7 +263,10 @@ void Scan::expand(Token call) {
   if (chained) chain_.pop();
   uncopied_ = rest_.data();
   expanded_ = true;
-  inert_ = inert_ && expansion.inert;
+  if (!expansion.inert) {
+    inert_ = false;
+    pass_body_after(macro_buffer.since(destination));
+  }
 }
 
 Arguments Scan::collect_arguments(NameNumber name, const TEXT_INFO& macro) {
@@ -277,8 +292,8 @@ Expansion xmac_buf(Mark start, EXPANSION_CHAIN& chain, const Sequel* sequel) {
     macro_err(Chain::shown, "! Macro outer recursion depth exceeded");
     fatal(Origin::macros, "!! BYE.");
   }
-  const Scoped deeper(nesting,
-                      {nesting.xlevel + 1, nesting.xlevel == 0 ? &chain : nesting.outermost});
+  if (nesting.xlevel == 0) nesting.outermost = &chain;
+  const Scoped deeper(nesting.xlevel, nesting.xlevel + 1);
   for (;;) {
     const std::string_view region = macro_buffer.since(start);
     const std::size_t inert = inert_length(region);

@@ -1,4 +1,9 @@
-// The macro processor, as the rest of the extractor sees it.
+// Macro expansion by repeated scanning.
+//
+// A scan copies a region of the macro buffer to the buffer's end, putting in place of each call
+// its result, which is itself expanded completely first. The copy is scanned in turn, until a scan
+// finds nothing to expand. A macro is not expanded inside its own result unless it was defined as
+// recursive. Earlier scans stay in the buffer, so an expansion that never settles fills it.
 //
 // A finished expansion is a view into the macro buffer and lasts only until the next expansion
 // begins: whoever reads it while other macros may be expanded must copy it first.

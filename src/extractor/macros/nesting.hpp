@@ -32,7 +32,7 @@ class EXPANSION_CHAIN {
 
 struct Nesting {
   std::size_t xlevel = 0;                      // The number of texts being expanded.
-  const EXPANSION_CHAIN* outermost = nullptr;  // The chain of the first of them.
+  const EXPANSION_CHAIN* outermost = nullptr;  // The chain of the first of them, if any.
 };
 
 inline Nesting nesting;

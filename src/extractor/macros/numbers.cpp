@@ -64,10 +64,11 @@ std::string rounded(std::string digits, std::size_t count) {
 // What cannot be computed is left for the compiler.
 void i_eval_(Arguments args) {
   const Value value = evaluate(args[0]);
-  if (is_number(value))
+  if (is_number(value)) {
     fin_constant(value, "expansion |constant|");
-  else
+  } else {
     macro_buffer.append(args[0], "Id");
+  }
 }
 
 void i_const_(Arguments args) {

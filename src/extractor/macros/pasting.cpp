@@ -1,7 +1,3 @@
-// Token pasting: the spellings of the tokens on both sides of "##" are joined and read again as
-// program text. A chain of pastes works from the left. An empty argument leaves an erased byte, so
-// that the operator has an operand and does not reach for the token beyond.
-
 #include "extractor/macros/pasting.hpp"
 
 #include <string>
@@ -55,10 +51,11 @@ void copy_and_paste(MacroBuffer::Mark start) {
   PastedText text;
   for (std::string_view rest = macro_buffer.since(start); !rest.empty();) {
     const Token unit = take_unit(rest);
-    if (unit.is(tok::kPaste))
+    if (unit.is(tok::kPaste)) {
       text.paste(rest);
-    else
+    } else {
       text.append(unit);
+    }
   }
   macro_buffer.move_down(copy, start);
 }

@@ -1,4 +1,6 @@
-// The "##" operator.
+// Token pasting: the spellings of the tokens on both sides of "##" are joined and read again as
+// program text. A chain of pastes works from the left. An empty argument leaves an erased byte, so
+// that the operator has an operand and does not reach for the token beyond.
 
 #pragma once
 

@@ -1,6 +1,3 @@
-// The predefined macros. They are written in the macro language itself and queued ahead of the
-// "-m" options, so pass one reads them like any other definitions and a document may replace them.
-
 #include "extractor/macros/predefined.hpp"
 
 #include <string>

@@ -1,4 +1,6 @@
-// What every document starts with. The hooks `predefine_macros` and `ini_tokens` are here too.
+// The predefined macros. They are written in the macro language itself and queued ahead of the
+// "-m" options, so pass one reads them like any other definitions and a document may replace them.
+// The hooks `predefine_macros` and `ini_tokens` are defined here too.
 
 #pragma once
 

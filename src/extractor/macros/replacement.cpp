@@ -1,16 +1,3 @@
-// The walk through a replacement text.
-//
-// A parameter gives way to its argument, which is expanded first unless it stands next to "##" or
-// after "#!". The operators that begin with '#' are:
-//
-//   #x  #'x  #"x  #*x   the argument as a string: with the language's quotes, with the quotes
-//                       shown, or with none added if it is a string already
-//   #!x                 the argument, not expanded
-//   #0  #.              the number of variable arguments, and all of them
-//   #[n]  #{n}          the n-th argument, and the n-th variable one; their number if n < 0
-//   #:n                 the n-th statement label of this expansion
-//   #&f                 the result of the built-in function f for the same arguments
-
 #include "extractor/macros/replacement.hpp"
 
 #include <algorithm>
@@ -26,12 +13,11 @@
 #include "extractor/macros/builtins.hpp"
 #include "extractor/macros/diagnostics.hpp"
 #include "extractor/macros/eval.hpp"
-#include "extractor/macros/macs.hpp"
 #include "extractor/macros/pasting.hpp"
 #include "extractor/macros/spelling.hpp"
 #include "extractor/macros/token_text.hpp"
+#include "extractor/name_spellings.hpp"
 #include "extractor/tokens.hpp"
-#include "extractor/write/truncation.hpp"
 
 namespace mavo {
 namespace {
@@ -69,8 +55,8 @@ std::string_view take_ordinary(std::string_view& text) {
 
 class Substitution {
  public:
-  Substitution(const TEXT_INFO& macro, Arguments args)
-      : body_(macro.body()), rest_(body_), nargs_(macro.nargs), args_(args) {}
+  Substitution(const TEXT_INFO& macro, Arguments args, TextExpander expand)
+      : macro_(macro), rest_(macro.body()), args_(args), expand_(expand) {}
 
   void walk();
 
@@ -89,10 +75,10 @@ class Substitution {
   bool parameter_follows() const { return rest_.starts_with(tok::kParameter); }
   bool paste_follows() const { return rest_.starts_with(tok::kPaste); }
 
-  const std::string_view body_;
+  const TEXT_INFO& macro_;
   std::string_view rest_;
-  const std::size_t nargs_;
   const Arguments args_;
+  const TextExpander expand_;
   const MacroBuffer::Mark start_ = macro_buffer.mark();
   bool paste_before_ = false;
   bool expand_next_ = true;
@@ -131,9 +117,9 @@ void Substitution::hash_operator() {
   if (take_if(rest_, '&')) return internal_function();
   if (take_if(rest_, ':')) return statement_label();
   if (take_if(rest_, '[')) return ins_arg('[', ']', 0);
-  if (take_if(rest_, '{')) return ins_arg('{', '}', nargs_);
+  if (take_if(rest_, '{')) return ins_arg('{', '}', macro_.nargs);
   if (take_if(rest_, '0'))
-    return macro_buffer.put_long(std::ssize(args_.from(nargs_)),
+    return macro_buffer.put_long(std::ssize(args_.from(macro_.nargs)),
                                  "tokens for number of variable arguments");
 
   const char next = rest_.empty() ? '\0' : rest_.front();
@@ -146,7 +132,7 @@ void Substitution::cp_macro_arg(std::string_view argument, bool pasted) {
   }
   const bool expand = std::exchange(expand_next_, true);
   if (pasted) return append_paste_operand(argument);
-  macro_buffer.append(expand ? xmac_text(argument) : argument, "argument tokens");
+  macro_buffer.append(expand ? expand_(argument) : argument, "argument tokens");
 }
 
 void Substitution::stringize(char modifier) {
@@ -157,14 +143,13 @@ void Substitution::stringize(char modifier) {
   }
 
   const bool keep_intact = modifier == '*';
-  std::string contents =
+  const std::string characters =
       str_to_mb(text, keep_intact ? Spelling::strings_intact : Spelling::stringized);
-  if (!keep_intact || !text.starts_with(tok::kString)) {
-    const char usual_quote = has_fortran_strings() ? '\'' : '"';
-    const char quote = is_quote(modifier) ? modifier : usual_quote;
-    contents = quote + contents + quote;
-  }
-  macro_buffer.append_literal(tok::kString, as_tokens(contents), "stringg");
+  if (keep_intact && text.starts_with(tok::kString))
+    return macro_buffer.append_literal(tok::kString, as_tokens(characters), "stringg");
+
+  const char quote = is_quote(modifier) ? modifier : usual_quote();
+  macro_buffer.append_literal(tok::kString, in_quotes(characters, quote), "stringg");
 }
 
 void Substitution::suppress_expansion() {
@@ -174,7 +159,7 @@ void Substitution::suppress_expansion() {
 }
 
 void Substitution::variable_arguments(bool paste_before) {
-  const auto list = args_.from(nargs_);
+  const auto list = args_.from(macro_.nargs);
   if (list.empty() && ends_with_token(macro_buffer.since(start_), ','))
     macro_buffer.rewind(macro_buffer.mark() - 1);
 
@@ -188,13 +173,14 @@ void Substitution::variable_arguments(bool paste_before) {
 // Selects among the arguments from `first` on.
 void Substitution::ins_arg(char open, char close, std::size_t first) {
   const std::string selector = take_selector(close);
-  const std::int32_t number = neval(xmac_text(selector));
-  if (number > 0)
+  const std::int32_t number = neval(expand_(selector));
+  if (number > 0) {
     cp_macro_arg(args_[first + static_cast<std::size_t>(number) - 1], paste_follows());
-  else if (number < 0)
+  } else if (number < 0) {
     macro_buffer.put_long(std::ssize(args_.from(first)), open == '[' ? "#[0]" : "#{0}");
-  else
+  } else {
     macro_buffer.append(std::string{'#', open} + selector + close, "argument tokens");
+  }
 }
 
 // The expression up to `close`, which may use the macro's parameters.
@@ -219,7 +205,7 @@ void Substitution::statement_label() {
   // All are reserved at once, because an argument that is inserted later may need labels too.
   if (!first_label_) {
     first_label_ = max_stmt;
-    max_stmt += std::min(largest_label_offset(body_), kLastLabel - max_stmt);
+    max_stmt += std::min(largest_label_offset(macro_.body()), kLastLabel - max_stmt);
   }
   macro_buffer.put_long(*first_label_ + offset - 1, "stmt label");
 }
@@ -234,6 +220,8 @@ void Substitution::internal_function() {
 
 }  // namespace
 
-void substitute(const TEXT_INFO& macro, Arguments args) { Substitution(macro, args).walk(); }
+void substitute(const TEXT_INFO& macro, Arguments args, TextExpander expand) {
+  Substitution(macro, args, expand).walk();
+}
 
 }  // namespace mavo

@@ -1,19 +1,18 @@
-// Spelling tokens: for the stringizing operators, for pasting, and for messages.
-//
-// Tokens keep no blanks, so a spelling has them only where two words would run together.
-
 #include "extractor/macros/spelling.hpp"
 
+#include "core/bytes.hpp"
 #include "core/dot_operators.hpp"
 #include "core/format.hpp"
 #include "core/language_switch.hpp"
 #include "core/names.hpp"
 #include "core/params.hpp"
+#include "extractor/name_spellings.hpp"
 #include "extractor/token_store.hpp"
-#include "extractor/write/truncation.hpp"
 
 namespace mavo {
 namespace {
+
+bool has_fortran_strings() { return is_fortran(params.language) || translating_ratfor(); }
 
 // The characters of a one-byte token that does not stand for itself. Marks have none.
 std::string_view operator_spelling(char code) {
@@ -118,7 +117,7 @@ class Speller {
   void esc_certain_chars(char c) {
     if (is_c_like(params.language)) {
       if (c == '\\' || c == '"') characters_ += '\\';
-    } else if (c == (has_fortran_strings() ? '\'' : '"')) {
+    } else if (c == usual_quote()) {
       characters_ += c;
     }
   }
@@ -141,9 +140,33 @@ void paste1(Token unit, std::string& characters) {
   for (const Token token : tokens(unit.contents())) spell(token, characters);
 }
 
-bool has_fortran_strings() {
-  return is_fortran(params.language) ||
-         (is_ratfor(params.language) && params.translate_Rat && xpn_Ratfor);
+char usual_quote() { return has_fortran_strings() ? '\'' : '"'; }
+
+// A guard is a raw byte, which an escape that the author wrote never is.
+std::string in_quotes(std::string_view characters, char quote) {
+  const std::string spelling = as_tokens(characters);
+  if (!is_c_like(params.language) && !has_fortran_strings()) return quote + spelling + quote;
+
+  const char escape = is_c_like(params.language) ? '\\' : quote;
+  std::string contents(1, quote);
+  for (std::string_view rest = spelling; !rest.empty();) {
+    const Token token = take_token(rest);
+    const bool escapes = token.is(escape) && (rest.starts_with(quote) || rest.starts_with(escape));
+    if (token.is(quote) && !escapes) contents += {tok::kRawByte, escape};
+    contents += token.bytes();
+    if (escapes) contents += take_token(rest).bytes();
+  }
+  return contents + quote;
+}
+
+std::string without_guards(std::string_view text) {
+  std::string result;
+  for (const Token token : tokens(text)) {
+    const bool is_guard =
+        token.kind() == TokenKind::raw_byte && is_one_of(token.operand(), "\\'\"");
+    if (!is_guard) result += token.bytes();
+  }
+  return result;
 }
 
 }  // namespace mavo

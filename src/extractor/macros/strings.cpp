@@ -10,11 +10,12 @@
 #include "core/escapes.hpp"
 #include "core/messages.hpp"
 #include "core/params.hpp"
+#include "extractor/macros/ascii.hpp"
 #include "extractor/macros/buffer.hpp"
 #include "extractor/macros/diagnostics.hpp"
 #include "extractor/macros/handlers.hpp"
+#include "extractor/macros/spelling.hpp"
 #include "extractor/macros/token_text.hpp"
-#include "extractor/scan/constants.hpp"
 
 namespace mavo {
 namespace {
@@ -30,7 +31,7 @@ std::optional<Token> must_quote(std::string_view function, std::string_view argu
 }
 
 // The inside of a string argument, without the quotes if they are those of the current language.
-std::optional<std::string_view> unquote(std::string_view function, std::string_view argument) {
+std::optional<std::string> unquote(std::string_view function, std::string_view argument) {
   const auto string = must_quote(function, argument);
   if (!string || params.language == Language::tex) return std::nullopt;
 
@@ -38,16 +39,17 @@ std::optional<std::string_view> unquote(std::string_view function, std::string_v
                                   : params.language == Language::fortran90 ? "'\""
                                                                            : "\"";
   const bool quoted = begins_with_quote(*string) && is_one_of(string->contents().front(), quotes);
-  return quoted ? between_quotes(*string) : string->contents();
+  return without_guards(quoted ? between_quotes(*string) : string->contents());
 }
 
 void change_case(std::string_view function, std::string_view argument, char (*change)(char)) {
   if (!must_quote(function, argument)) return;
   for (const Token token : tokens(argument)) {
-    if (token.kind() == TokenKind::byte)
+    if (token.kind() == TokenKind::byte) {
       macro_buffer.append(change(token.front()), "single-byte token");
-    else
+    } else {
       macro_buffer.append(token.bytes(), "nonargument macro token");
+    }
   }
 }
 
@@ -76,10 +78,11 @@ std::string translit(std::string_view text, std::string_view from, std::string_v
   std::string result;
   for (const char c : text) {
     const std::size_t position = from.rfind(c);
-    if (position == std::string_view::npos)
+    if (position == std::string_view::npos) {
       result += c;
-    else if (position < to.size())
+    } else if (position < to.size()) {
       result += to[position];
+    }
   }
   return result;
 }
@@ -96,11 +99,16 @@ void append_comment_text(std::string_view argument) {
 
 }  // namespace
 
-// The digits are plain characters, so that they may run into what follows, as a Hollerith count
-// must.
+// The digits are plain characters, so that they run into what follows, as a Hollerith count must.
+// In C they would only run into a "return" before them.
 void i_len_(Arguments args) {
   constexpr std::ptrdiff_t kDelimitersAndQuotes = 4;
-  macro_buffer.append(std::to_string(std::ssize(as_text(args[0])) - kDelimitersAndQuotes), "_len_");
+  const std::ptrdiff_t length = std::ssize(as_text(without_guards(args[0]))) - kDelimitersAndQuotes;
+  if (is_c_like(params.language)) {
+    macro_buffer.put_long(length, "_len_");
+  } else {
+    macro_buffer.append(std::to_string(length), "_len_");
+  }
 }
 
 void i_verbatim_(Arguments args) {
@@ -156,11 +164,11 @@ void i_meta_(Arguments args) {
   if (!expect_literal("$COMMENT", args[0])) return;
   if (is_c_like(params.language)) {
     macro_buffer.append_literal(tok::kConstant, "/*", "begin_C_meta");
-    append_comment_text(args[0]);
+    append_comment_text(without_guards(args[0]));
     macro_buffer.append("*/", "end_C_meta");
   } else {
     macro_buffer.append(std::string(2, tok::kBeginMeta), "begin_meta");
-    append_comment_text(args[0]);
+    append_comment_text(without_guards(args[0]));
     macro_buffer.append(tok::kEndMeta, "end_meta");
   }
 }

@@ -51,6 +51,7 @@ inline bool ends_with_token(std::string_view text, char byte) {
   return !text.empty();
 }
 
+// Whether `c` may delimit a string in some language.
 constexpr bool is_quote(char c) { return c == '"' || c == '\''; }
 
 // A string holds the quotes that the author wrote; verbatim text and kept comments have none.

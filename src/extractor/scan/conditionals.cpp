@@ -3,11 +3,12 @@
 #include <optional>
 
 #include "extractor/macros/eval.hpp"
+#include "extractor/macros/macro_text.hpp"
 #include "extractor/macros/macs.hpp"
-#include "extractor/scan/macro_text.hpp"
 #include "extractor/scan/skipping.hpp"
 #include "extractor/scan/texts.hpp"
 #include "extractor/scan/tokenizer.hpp"
+#include "extractor/settings.hpp"
 
 namespace mavo {
 namespace {
@@ -92,8 +93,16 @@ char skip_branches(bool to_endif, bool after_else) {
   }
 }
 
-char to_else() { return skip_branches(false, false); }
-char to_endif(char command) { return skip_branches(true, command == code::kElse); }
+// A language command or "@N" in the skipped text is heeded only while that text lasts.
+char skip_without_trace(bool to_endif, bool after_else) {
+  const PARAMS before = params;
+  const char command = skip_branches(to_endif, after_else);
+  use_params(before);
+  return command;
+}
+
+char to_else() { return skip_without_trace(false, false); }
+char to_endif(char command) { return skip_without_trace(true, command == code::kElse); }
 
 }  // namespace
 

@@ -1,10 +1,10 @@
 #include "extractor/scan/hash_operators.hpp"
 
 #include "core/options/requests.hpp"
+#include "extractor/constants.hpp"
 #include "extractor/macros/diagnostics.hpp"
-#include "extractor/scan/constants.hpp"
+#include "extractor/name_spellings.hpp"
 #include "extractor/scan/tokenizer.hpp"
-#include "extractor/write/truncation.hpp"
 
 namespace mavo {
 namespace {

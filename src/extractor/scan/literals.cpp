@@ -1,7 +1,7 @@
 #include "extractor/scan/literals.hpp"
 
 #include "core/control_codes.hpp"
-#include "extractor/scan/constants.hpp"
+#include "extractor/constants.hpp"
 
 namespace mavo {
 namespace {
@@ -50,7 +50,7 @@ void store_ratfor_string(TokenStore& store, std::string_view text) {
 }  // namespace
 
 void store_literal(TokenStore& store, const Lexeme& literal) {
-  if (literal.form == Form::quoted && in_translated_ratfor() && !params.in_format) {
+  if (literal.form == Form::quoted && translating_ratfor() && !params.in_format) {
     store_ratfor_string(store, literal.text);
   } else if (const int base = foreign_base(literal.form)) {
     copy_string(store, tok::kConstant, in_decimal(literal.text, base));

@@ -14,7 +14,7 @@ bool is_binary_digit(char c) { return c == '0' || c == '1'; }
 bool accept_radix(char letter, bool (*is_radix_digit)(char)) {
   if (loc[0] != '0' || to_lower(loc[1]) != letter || !is_radix_digit(loc[2])) return false;
   loc += 2;
-  skip_while(is_radix_digit);
+  take_while(is_radix_digit);
   return true;
 }
 
@@ -22,14 +22,14 @@ bool accept_radix(char letter, bool (*is_radix_digit)(char)) {
 void accept_fraction() {
   if (!accept(".")) return;
   if (is_fortran_like(params.language) && is_dot()) --loc;
-  skip_while(is_digit);
+  take_while(is_digit);
 }
 
 void accept_exponent(std::string_view letters) {
   if (!is_one_of(to_lower(*loc), letters)) return;
   ++loc;
   if (*loc == '+' || *loc == '-') ++loc;
-  skip_while(is_digit);
+  take_while(is_digit);
 }
 
 // To a C compiler all the letters, digits and points that follow are part of the number, be they
@@ -44,7 +44,7 @@ void accept_suffix(Form form) {
       }
     }
   } else if (params.is_90 && *loc == '_') {
-    skip_while(is_identifier_character);
+    take_while(is_identifier_character);
   }
 }
 
@@ -80,12 +80,11 @@ Lexeme read_number() {
   if (accept_radix('x', is_hex_digit)) return finish_number(start, Form::hexadecimal);
   if (accept_radix('b', is_binary_digit)) return finish_number(start, Form::binary);
   if (accept("\\")) {
-    skip_while(is_octal_digit);
+    take_while(is_octal_digit);
     return finish_number(start, Form::octal);
   }
 
-  skip_while(is_digit);
-  const std::string_view digits(start, loc);
+  const std::string_view digits = take_while(is_digit);
   const bool fortran_like = is_fortran_like(params.language);
   if (fortran_like && to_lower(*loc) == 'h') return read_hollerith(digits);
   accept_fraction();

@@ -15,6 +15,7 @@
 #include "core/names.hpp"
 #include "core/params.hpp"
 #include "core/scoped.hpp"
+#include "extractor/errors.hpp"
 #include "extractor/scan/codes.hpp"
 
 namespace mavo {
@@ -74,10 +75,6 @@ inline ScannerState scanner;
 // Whether blanks are results, not just separators.
 inline bool keeps_blanks() { return params.N_mode || scanner.scanning_meta; }
 
-inline bool in_translated_ratfor() {
-  return is_ratfor(params.language) && params.translate_Rat && xpn_Ratfor;
-}
-
 inline bool in_fixed_form() { return !params.free_form[params.lan_no]; }
 
 inline bool is_identifier_character(char c) { return is_alphanumeric(c) || c == '_' || c == '$'; }
@@ -89,13 +86,6 @@ inline bool accept(std::string_view text) {
   return true;
 }
 
-// Steps over the characters of a class, within the line.
-template <class Predicate>
-void skip_while(Predicate in_class) {
-  const char* const end = limit();
-  while (loc < end && in_class(*loc)) ++loc;
-}
-
 // Drops the rest of the line and has the following ones read by columns.
 void begin_column_mode();
 
@@ -104,16 +94,6 @@ TokenBytes<8> line_mark(unsigned increment = 0);
 
 // "beginning in module 7", for messages.
 std::string beginning_place();
-
-template <class... Values>
-void scan_error(Format format, const Values&... values) {
-  err0_print(Origin::mavogen, format, values...);
-}
-
-template <class... Values>
-void definition_error(Format format, const Values&... values) {
-  err0_print(Origin::macros, format, values...);
-}
 
 // While this lives, the scanner reads `text`, as part of a definition, in place of the document.
 class Diversion {

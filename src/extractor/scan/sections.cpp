@@ -1,6 +1,3 @@
-// A section is TeX text, then definitions, then code; any of them may be missing. Each reader here
-// returns the command that ended its part, which is the one that begins the next.
-
 #include "extractor/scan/sections.hpp"
 
 #include <algorithm>
@@ -19,18 +16,12 @@
 #include "extractor/scan/skipping.hpp"
 #include "extractor/scan/texts.hpp"
 #include "extractor/scan/tokenizer.hpp"
-#include "extractor/write/output_language.hpp"
+#include "extractor/settings.hpp"
 
 namespace mavo {
 namespace {
 
 constexpr Lexeme kEndOfSection{.code = code::kNewModule};
-
-void use_params(const PARAMS& chosen) {
-  params = chosen;
-  frz_params();
-  set_output_file(params.language);
-}
 
 void skip_to_next_section() {
   while (skip_ahead(code::kIgnore) != code::kNewModule) {
@@ -159,8 +150,6 @@ void scan_code_part(NameNumber module) {
   while (true) {
     const auto [text, next_control] = scan_code_text(module);
     text->starts_module = std::exchange(first_text, false);
-    if (text->starts_module && meaning(module).equiv != nullptr)
-      text->text_language = meaning(module).equiv->text_language;
     add_to_module(module, *text);
     if (next_control.code == code::kNewModule || !conditionals.obey(next_control.code)) break;
   }

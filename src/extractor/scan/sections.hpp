@@ -1,4 +1,7 @@
 // Pass one: the document, section by section, into the token store.
+//
+// A section is TeX text, then definitions, then code; any of them may be missing. The reader of
+// each part returns the command that ended it, which is the one that begins the next.
 
 #pragma once
 

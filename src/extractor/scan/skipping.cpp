@@ -6,7 +6,7 @@
 #include "core/control_codes.hpp"
 #include "core/program.hpp"
 #include "extractor/scan/scanner.hpp"
-#include "extractor/write/output_language.hpp"
+#include "extractor/settings.hpp"
 
 namespace mavo {
 namespace {
@@ -31,7 +31,7 @@ class Skipper {
 
   char next() {
     while (true) {
-      skip_while([this](char c) { return c != '@' && !(c == '|' && stop_at_bar_); });
+      take_while([this](char c) { return c != '@' && !(c == '|' && stop_at_bar_); });
       if (loc >= limit()) {
         if (!next_line()) return from_buffer ? code::kIgnore : code::kNewModule;
         count_ = 2;

@@ -75,7 +75,7 @@ class StringReader {
   // Free-form Fortran resumes a string after an '&' even when nobody asks for one.
   static void skip_leading_continuation() {
     if (!params.cont_at_start && !free_Fortran) return;
-    skip_while(is_blank);
+    take_while(is_blank);
     if (accept({&cont_char, 1})) return;
     if (params.cont_at_start) {
       scan_error("Inserted '%c' at beginning of continued string", cont_char);
@@ -103,10 +103,10 @@ class StringReader {
   }
 
   const char opener_ = *loc;
-  const bool doubles_quotes_ = !is_c_like(params.language) && !in_translated_ratfor();
+  const bool doubles_quotes_ = !is_c_like(params.language) && !translating_ratfor();
   // A Ratfor string is rewritten for Fortran's quotes; a character constant keeps its escape,
   // from which its code is found.
-  const bool becomes_fortran_ = in_translated_ratfor() && (opener_ != '\'' || params.in_format);
+  const bool becomes_fortran_ = translating_ratfor() && (opener_ != '\'' || params.in_format);
   int depth_ = 1;
   Collector text_;
 };

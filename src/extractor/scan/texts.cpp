@@ -5,15 +5,15 @@
 
 #include "core/program.hpp"
 #include "core/words.hpp"
+#include "extractor/macros/ascii.hpp"
+#include "extractor/macros/macro_text.hpp"
+#include "extractor/name_spellings.hpp"
 #include "extractor/pass_one.hpp"
-#include "extractor/scan/constants.hpp"
 #include "extractor/scan/definition_head.hpp"
 #include "extractor/scan/hash_operators.hpp"
 #include "extractor/scan/literals.hpp"
-#include "extractor/scan/macro_text.hpp"
 #include "extractor/scan/spacing.hpp"
 #include "extractor/scan/tokenizer.hpp"
-#include "extractor/write/truncation.hpp"
 
 namespace mavo {
 namespace {
@@ -42,7 +42,7 @@ class TextBuilder {
  private:
   Lexeme scan_repl() {
     while (true) {
-      if (stop_the_scan) skip_while([](char c) { return c == ' '; });
+      if (stop_the_scan) take_while([](char c) { return c == ' '; });
       Lexeme next = get_next();
       if (next.code == '#' && scanner.is_DUV_macro) next = store_hash_operator(store_);
       if (is_code_ ? ends_code_text(next.code) : ends_macro_text(next.code)) {
@@ -140,9 +140,9 @@ class TextBuilder {
 
   static bool looks_like_definition() {
     const Scoped only_looking(loc);
-    skip_while(is_blank);
+    take_while(is_blank);
     accept("+");
-    skip_while(is_blank);
+    take_while(is_blank);
     return accept("=");
   }
 
@@ -196,7 +196,6 @@ class TextBuilder {
     if (breakpoint_module_ == kUnnamedModule) return;
     std::string name = name_of(breakpoint_module_);
     std::ranges::replace(name, '"', '\'');
-    std::ranges::replace(name, kTypedSemicolon, ';');
     store_.append(retokenize(nsprintf("%s(%u,\"%s\")", pbp, module_count, name)));
   }
 

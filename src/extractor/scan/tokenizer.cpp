@@ -1,10 +1,7 @@
-// Every reader here starts with `loc` on the first character of what it reads, and may return
-// kNothing; get_next goes on until something turns up. A blank stands behind each line, so looking
-// one character ahead needs no test.
-
 #include "extractor/scan/tokenizer.hpp"
 
 #include <array>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -34,7 +31,7 @@ Lexeme ready(std::initializer_list<char> bytes) {
 
 // Statements of fixed-form Fortran and of Ratfor end at a ';', so only their empty lines count.
 bool line_end_counts() {
-  if (!is_fortran(params.language) && !in_translated_ratfor()) return true;
+  if (!is_fortran(params.language) && !translating_ratfor()) return true;
   return free_Fortran || keeps_blanks() || cur0_prms->text().empty();
 }
 
@@ -110,7 +107,7 @@ bool is_encoding_prefix(std::string_view word) {
 
 Lexeme read_identifier() {
   const char* const start = loc++;
-  skip_while([](char c) {
+  take_while([](char c) {
     return is_identifier_character(c) || (c == '.' && params.in_format) || is_wide_letter(c);
   });
   const std::string_view word(start, loc);
@@ -129,7 +126,7 @@ Lexeme read_identifier() {
 Lexeme begin_preprocessor_line() {
   scanner.preprocessing = true;
   ++loc;
-  skip_while(is_blank);
+  take_while(is_blank);
   *--loc = '#';
   return read_identifier();
 }
@@ -224,7 +221,7 @@ Lexeme read_white_space() {
 // The continuation character, as the last of its line.
 Lexeme read_continuation() {
   const char c = *loc++;
-  if (in_translated_ratfor() && params.auto_semi[params.lan_no]) return kNothing;
+  if (translating_ratfor() && params.auto_semi[params.lan_no]) return kNothing;
   return {.code = c};
 }
 
@@ -291,10 +288,10 @@ Lexeme prs_TeX_code() {
 void skip_insignificant_blanks() {
   char* const start = loc;
   if (keeps_blanks()) {
-    skip_while(is_blank);
+    take_while(is_blank);
     if (loc < limit() && !rest_of_line().starts_with("@#")) loc = start;
   } else {
-    skip_while(is_space);
+    take_while(is_space);
   }
 }
 
@@ -328,7 +325,7 @@ Lexeme get_next() {
   Lexeme lexeme = scan();
   if (lexeme.code == code::kIgnore) {
     do {
-      lexeme = scan();
+      new (&lexeme) Lexeme(scan());  // In place: copying a result just made stalls the processor.
     } while (lexeme.code == code::kIgnore);
     lexeme.spaced = true;
   }

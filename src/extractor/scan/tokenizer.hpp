@@ -1,4 +1,8 @@
 // The tokenizer: the lines of a code part or a definition, cut into scanner results.
+//
+// Each of its readers starts with `loc` on the first character of what it reads, and may return
+// kNothing; get_next goes on until something turns up. A blank stands behind each line, so looking
+// one character ahead needs no test.
 
 #pragma once
 

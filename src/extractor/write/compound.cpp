@@ -1,5 +1,3 @@
-// Fortran has no compound assignments, so "x += y" is written "x=x+(y)", and "k++" "k=k+1".
-
 #include "extractor/write/compound.hpp"
 
 #include <algorithm>

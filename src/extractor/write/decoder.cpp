@@ -1,5 +1,3 @@
-// The decoder takes tokens from the output stack and hands each to the writer of its kind.
-
 #include "extractor/write/decoder.hpp"
 
 #include <bit>
@@ -8,13 +6,12 @@
 #include "core/dot_operators.hpp"
 #include "core/messages.hpp"
 #include "core/translator.hpp"
-#include "extractor/write/annotations.hpp"
 #include "extractor/write/compound.hpp"
-#include "extractor/write/fortran_line.hpp"
 #include "extractor/write/identifiers.hpp"
+#include "extractor/write/marks.hpp"
 #include "extractor/write/output_files.hpp"
 #include "extractor/write/output_stack.hpp"
-#include "extractor/write/output_state.hpp"
+#include "extractor/write/sink.hpp"
 #include "extractor/write/token_output.hpp"
 
 namespace mavo {
@@ -31,6 +28,7 @@ void switch_language(std::uint8_t bit) {
 void obey(Token command) {
   switch (command.operand()) {
     case escape::kOutputFile:
+      end_begun_line();
       new_out(command.flag(), command.output_file());
       if (command.flag()) keep_output_file();
       break;
@@ -48,53 +46,52 @@ void out_dot_operator(Token token) {
   out_op(".");
 }
 
-char send_single(char token) {
-  if (is_c_like(params.language)) return out_char(token);
-  return out_compound_assignment(token, cur_state().unread) ? token : out_char(token);
+// The translator takes the '}' of every block that it opens, so one that arrives here is astray.
+Written translate_brace(char brace) {
+  if (brace == '{') {
+    cp_fcn_body();
+    return Written::construct;
+  }
+  RAT_error(Severity::warning,
+            "Spurious '}' ignored, or missing program, module, subroutine, or function statement");
+  return Written::token;
+}
+
+Written send_single(char token) {
+  if (is_fortran_like(params.language)) {
+    if ((token == '{' || token == '}') && translating_ratfor() && output.in_code())
+      return translate_brace(token);
+    if (out_compound_assignment(token, cur_state().unread)) return Written::token;
+  }
+  out_char(token);
+  return Written::token;
 }
 
 }  // namespace
-
-char get_output() {
-  while (!output_stack_empty()) {
-    OUTPUT_STATE& level = cur_state();
-    if (level.unread.empty()) {
-      const bool ends_section = level.repl_module != 0;
-      finish_level();
-      if (ends_section) return written::kMark;
-    } else if (const Token token = take_token(level.unread);
-               token.kind() == TokenKind::module_reference) {
-      x_mod_a(token.name());
-    } else {
-      return write_token(token);
-    }
-  }
-  return written::kNothing;
-}
 
 bool finish_level() {
   if (cur_state().repl_module != 0) out_section_end(cur_state().repl_module);
   return pop_level();
 }
 
-char write_token(Token token) {
+Written write_token(Token token) {
   switch (token.kind()) {
     case TokenKind::byte: return send_single(token.front());
     case TokenKind::identifier: return x_identifier(token.name());
     case TokenKind::raw_byte: out_dflt(token.operand()); break;
     case TokenKind::dot_operator: out_dot_operator(token); break;
     case TokenKind::escape: obey(token); break;
-    case TokenKind::module_reference: x_mod_a(token.name()); return written::kMark;
-    case TokenKind::line_mark: out_line_mark(token); return written::kMark;
+    case TokenKind::module_reference: x_mod_a(token.name()); break;
+    case TokenKind::line_mark: out_line_mark(token); break;
     case TokenKind::section_mark:
       cur_state().repl_module = token.section();
       out_section_start(token.section());
-      return written::kMark;
+      break;
     case TokenKind::string:
-    case TokenKind::constant: copy_out(token.bytes(), false); break;
+    case TokenKind::constant: copy_out(token.bytes()); break;
     case TokenKind::parameter: break;  // Only a malformed macro lets one escape.
   }
-  return token.front();
+  return Written::token;
 }
 
 // A Ratfor construct that begins in this level may read on beyond its end.
@@ -102,19 +99,19 @@ void write_level() {
   for (const LevelId level = top_level(); is_on_stack(level);) {
     std::string_view& unread = cur_state().unread;
     out_ordinary(unread);
-    if (unread.empty())
+    if (unread.empty()) {
       finish_level();
-    else if (at_identifier(unread))
+    } else if (at_identifier(unread)) {
       x_identifier(take_token(unread).name());
-    else if (is_whole_token(unread.front()))
+    } else if (is_whole_token(unread.front())) {
       send_single(take_token(unread).front());
-    else
+    } else {
       write_token(take_token(unread));
+    }
   }
 }
 
-void copy_out(std::string_view tokens, bool reset) {
-  if (reset) rst_last();
+void copy_out(std::string_view tokens) {
   push_level(tokens);
   write_level();
 }

@@ -1,32 +1,29 @@
 // The decoder takes tokens from the output stack and hands each to the writer of its kind.
 //
-// The char results are described in output_state.hpp.
+// A macro call, a Ratfor construct and a Ratfor block are each written whole, by coming back here
+// for the tokens in them.
 
 #pragma once
 
 #include <string_view>
 
 #include "extractor/tokens.hpp"
+#include "extractor/write/output_state.hpp"
 
 namespace mavo {
 
-// Writes the next token, moving into and out of modules as needed. A macro call, a Ratfor
-// construct and a Ratfor brace block are each written whole.
-char get_output();
+// Writes any one token. What the token reads after itself (a macro's arguments, the '=' of "+=")
+// comes from the top level. A module is only pushed.
+Written write_token(Token token);
 
-// The first half of get_output: leaves a level that has been read to its end, with the closing
-// comment of its section. False when the stack has become empty.
+// Leaves a level that has been read to its end, with the closing comment of its section. False
+// when the stack has become empty.
 bool finish_level();
-
-// The second half: writes any one token. What the token reads after itself (a macro's arguments,
-// the '=' of "+=") comes from the top level.
-char write_token(Token token);
 
 // Writes what is left of the top level, and leaves it.
 void write_level();
 
-// Writes all of `tokens` now, with the macros, modules and Ratfor constructs in them. With `reset`
-// they begin a new left-hand side for compound assignments.
-void copy_out(std::string_view tokens, bool reset);
+// Writes all of `tokens` now, with the macros, modules and Ratfor constructs in them.
+void copy_out(std::string_view tokens);
 
 }  // namespace mavo

@@ -1,8 +1,3 @@
-// A macro defined inside code takes effect when the output passes the place of its definition.
-//
-// Each time that happens the definition is copied afresh, with every "#!NAME" in it replaced by
-// what NAME stands for at that moment. So a definition can build on the one that it replaces.
-
 #include "extractor/write/deferred.hpp"
 
 #include <string_view>

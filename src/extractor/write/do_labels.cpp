@@ -1,8 +1,3 @@
-// Option "-d" turns "do ... end do" into the labelled loop that Fortran-77 compilers know.
-//
-// The statements are recognised in the output line, where they have one spelling. Loops that the
-// author has labelled are followed too, so that their ends are not taken for the ends of others.
-
 #include "extractor/write/do_labels.hpp"
 
 #include <algorithm>
@@ -71,10 +66,11 @@ void match_do(std::string& line) {
 
   if (code_of(line) == "do") line += ' ' + new_label();
   const std::string_view code = code_of(line);
-  if (code.starts_with(kDo))
+  if (code.starts_with(kDo)) {
     stmt_num.emplace_back(leading_digits(code.substr(kDo.size())));
-  else if (code == "enddo" || code == "end do")
+  } else if (code == "enddo" || code == "end do") {
     replace_end_do(line);
+  }
 }
 
 }  // namespace mavo

@@ -1,4 +1,7 @@
 // Option "-d" turns "do ... end do" into the labelled loop that Fortran-77 compilers know.
+//
+// The statements are recognised in the output line, where they have one spelling. Loops that the
+// author has labelled are followed too, so that their ends are not taken for the ends of others.
 
 #pragma once
 

@@ -1,8 +1,3 @@
-// The lines of Fortran output that are no part of a statement.
-//
-// A comment can come anywhere, even in the middle of another. Each therefore builds its lines in a
-// buffer of its own, and whatever it interrupted goes on afterwards as if nothing had happened.
-
 #include "extractor/write/fortran_comments.hpp"
 
 #include <algorithm>
@@ -36,10 +31,11 @@ std::vector<Comment> comments;  // The innermost last.
 
 // A message describes the statement that is being written, so it comes out ahead of its line.
 void write_comment_line(std::string_view text) {
-  if (output.in_message)
+  if (output.in_message) {
     write_line(text);
-  else
+  } else {
     interrupt_statement(text);
+  }
 }
 
 void begin_line(Comment& comment) {

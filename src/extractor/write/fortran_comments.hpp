@@ -1,4 +1,7 @@
 // The lines of Fortran output that are no part of a statement.
+//
+// A comment can come anywhere, even in the middle of another. Each therefore builds its lines in a
+// buffer of its own, and whatever it interrupted goes on afterwards as if nothing had happened.
 
 #pragma once
 

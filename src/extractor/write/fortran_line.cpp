@@ -1,8 +1,3 @@
-// Laying out Fortran statements by columns.
-//
-// Free form gets the same layout as fixed form, with an '&' at the end of each broken line as well
-// as in column 6 of the next. Digits that begin a statement are its label, and move to column 1.
-
 #include "extractor/write/fortran_line.hpp"
 
 #include <algorithm>
@@ -174,10 +169,11 @@ void buffer_out(char c, Quoting quoting) {
   if ((c == '{' || c == '}') && is_code) return;
 
   if (c != ' ') line.ampersand = c == '&' && is_code && writing_free_form();
-  if (c == tok::kTypedSemicolon && is_code)
+  if (c == tok::kTypedSemicolon && is_code) {
     last_xpr.clear();
-  else if (!line.ampersand)
+  } else if (!line.ampersand) {
     last_xpr.append(c);
+  }
   place(c == tok::kTypedSemicolon ? ';' : c, quoting);
 }
 
@@ -186,10 +182,11 @@ void rst_out(bool continued) {
   line.stage = continued ? Stage::in_code : Stage::at_beginning;
   line.continuation_line = continued;
   line.blank_owed = false;
-  if (continued)
+  if (continued) {
     line.outp_buf[kContinuationColumn] = writing_free_form() ? '&' : t_style.cchar;
-  else
+  } else {
     last_xpr.clear();
+  }
 }
 
 void drop_margin() {
@@ -221,7 +218,5 @@ void interrupt_statement(std::string_view comment_line) {
 }
 
 std::string_view last_expression() { return last_xpr.text(); }
-
-void rst_last() { last_xpr.clear(); }
 
 }  // namespace mavo

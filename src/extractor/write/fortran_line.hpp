@@ -1,4 +1,7 @@
 // Laying out Fortran statements by columns: the label, the indented code, continuation lines.
+//
+// Free form gets the same layout as fixed form, with an '&' at the end of each broken line as well
+// as in column 6 of the next. Digits that begin a statement are its label, and move to column 1.
 
 #pragma once
 
@@ -41,8 +44,5 @@ void interrupt_statement(std::string_view comment_line);
 // The statement so far, which a compound assignment needs to write again. Ends the run if it did
 // not fit its buffer.
 std::string_view last_expression();
-
-// Forgets it.
-void rst_last();
 
 }  // namespace mavo

@@ -1,5 +1,3 @@
-// What an identifier becomes in the output: a construct, a macro's expansion, or its spelling.
-
 #include "extractor/write/identifiers.hpp"
 
 #include <optional>
@@ -8,14 +6,12 @@
 #include "core/translator.hpp"
 #include "extractor/macros/macs.hpp"
 #include "extractor/macros/predefined.hpp"
+#include "extractor/name_spellings.hpp"
 #include "extractor/token_store.hpp"
 #include "extractor/write/decoder.hpp"
 #include "extractor/write/deferred.hpp"
-#include "extractor/write/output_language.hpp"
 #include "extractor/write/output_stack.hpp"
-#include "extractor/write/output_state.hpp"
 #include "extractor/write/sink.hpp"
-#include "extractor/write/truncation.hpp"
 
 namespace mavo {
 namespace {
@@ -36,28 +32,28 @@ void expand_keyword(const NAME_ENTRY& name) {
 
 // Lets the translator write what the name begins: a construct, or a label. Nothing if it is
 // neither.
-std::optional<char> translate(const NAME_ENTRY& name) {
+std::optional<Written> translate(const NAME_ENTRY& name) {
   if (output.in_cdir || output.meta_mode) return std::nullopt;
   if (name.expandable.contains(params.language) &&
       (params.translate_Rat || is_unroll(name.number))) {
     expand_keyword(name);
-    return written::kKeyword;
+    return Written::construct;
   }
   if (!params.is_90 || !translating_ratfor()) return std::nullopt;
 
   const LabelCheck label = chk_lbl(name.number);
   if (label == LabelCheck::no_label) return std::nullopt;
-  return label == LabelCheck::construct ? written::kKeyword : written::kIdentifier;
+  return label == LabelCheck::construct ? Written::construct : Written::token;
 }
 
 }  // namespace
 
-char x_identifier(NameNumber name) {
-  if (const std::optional<char> result = translate(name_dir[name])) {
+Written x_identifier(NameNumber name) {
+  if (const std::optional<Written> result = translate(name_dir[name])) {
     end_word();
     return *result;
   }
-  if (is_deferred(name)) return written::kIdentifier;
+  if (is_deferred(name)) return Written::token;
 
   if (push_expansion(name)) {
     write_level();
@@ -65,7 +61,7 @@ char x_identifier(NameNumber name) {
     out_word(name);
     if (output.no_expand) output.no_expand = output.mac_protected = false;
   }
-  return written::kIdentifier;
+  return Written::token;
 }
 
 bool push_expansion(NameNumber name) {

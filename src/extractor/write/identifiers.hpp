@@ -3,11 +3,12 @@
 #pragma once
 
 #include "core/names.hpp"
+#include "extractor/write/output_state.hpp"
 
 namespace mavo {
 
-// Returns written::kKeyword when the name began a construct, else written::kIdentifier.
-char x_identifier(NameNumber name);
+// Writes whatever the name stands for here.
+Written x_identifier(NameNumber name);
 
 // If the name is a macro and may be expanded here, takes the call's arguments from the top level
 // and pushes the expansion, unwritten.

@@ -1,5 +1,3 @@
-// Finished lines leave through here, so that messages and the progress display can count them.
-
 #include "extractor/write/line_count.hpp"
 
 #include "core/colors.hpp"
@@ -7,7 +5,7 @@
 #include "core/language_switch.hpp"
 #include "core/output_file.hpp"
 #include "core/program.hpp"
-#include "extractor/write/output_state.hpp"
+#include "extractor/pass_two.hpp"
 
 namespace mavo {
 namespace {
@@ -24,10 +22,11 @@ void flush0() {
   ++outp_line[params.lan_no];
   if (line % kLinesPerDot != 0) return;
 
-  if (line % kLinesPerNumber == 0)
+  if (line % kLinesPerNumber == 0) {
     print_in(wt_style.color_line_num, "%u", line);
-  else
+  } else {
     print_char('.');
+  }
   flush_console();
 }
 

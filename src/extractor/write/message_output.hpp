@@ -1,4 +1,4 @@
-// The program's own words in the code it writes: warnings, echoes of Ratfor, file headers.
+// The program's own words in the code that it writes: warnings, and echoes of Ratfor.
 
 #pragma once
 
@@ -6,8 +6,7 @@
 
 namespace mavo {
 
-// Writes a token text (see as_tokens) as a meta-comment. A line that has been begun is left
-// unharmed: it comes out after the message.
+// Writes ordinary text as a meta-comment, ahead of the line that is being written.
 void out_msg(std::string_view message);
 
 }  // namespace mavo

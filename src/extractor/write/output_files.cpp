@@ -1,12 +1,3 @@
-// The code files.
-//
-// Each name is registered once, and its file is created when the first character is written to it.
-// It then stays open to the end of the run, so the many copies of the option record can point to it
-// and a later section can go on where an earlier one stopped.
-//
-// With option "-F" the text goes to a temporary file, which replaces the old one only if they
-// differ: `make` then recompiles only what has changed.
-
 #include "extractor/write/output_files.hpp"
 
 #include <algorithm>
@@ -16,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "core/allocator.hpp"
 #include "core/colors.hpp"
@@ -28,12 +18,11 @@
 #include "core/output_file.hpp"
 #include "core/program.hpp"
 #include "core/scoped.hpp"
-#include "extractor/tokens.hpp"
 #include "extractor/write/fortran_line.hpp"
-#include "extractor/write/message_output.hpp"
+#include "extractor/write/meta_comments.hpp"
 #include "extractor/write/output_language.hpp"
 #include "extractor/write/output_state.hpp"
-#include "extractor/write/sink.hpp"
+#include "platform/files.hpp"
 #include "platform/temporary_file.hpp"
 
 namespace mavo {
@@ -44,9 +33,10 @@ constexpr std::size_t kLongestHeader = 1999;
 
 struct CodeFile {
   std::string name;
+  OutputFile* file = nullptr;  // Null until the first character is written.
+  // Only the first of several names for one file has these.
+  std::unique_ptr<OutputFile> created{};
   std::unique_ptr<platform::TemporaryFile> temporary{};
-  std::unique_ptr<OutputFile> file{};
-  bool opened_before = false;
 };
 
 std::deque<CodeFile> open_file;  // The option record holds views of the names, so they never move.
@@ -64,15 +54,28 @@ CodeFile& registered(std::string_view name) {
 }
 
 // A device can be written to, but not replaced.
-void create(CodeFile& entry) {
+OutputFile* create(CodeFile& entry) {
+  if (entry.name == kStandardOutput) return &OutputFile::standard_output();
   if (!params.temp_files || platform::is_special_file(entry.name)) {
-    entry.file = OutputFile::open(entry.name);
+    entry.created = OutputFile::open(entry.name);
   } else if (!is_input_file(entry.name)) {
     entry.temporary = platform::TemporaryFile::beside(entry.name);
-    if (entry.temporary)
-      entry.file = OutputFile::open(entry.temporary->name(), OutputFile::Mode::replace, entry.name);
+    if (entry.temporary) {
+      entry.created =
+          OutputFile::open(entry.temporary->name(), OutputFile::Mode::replace, entry.name);
+    }
   }
-  if (!entry.file) cannot_open(entry.name);
+  if (!entry.created) cannot_open(entry.name);
+  return entry.created.get();
+}
+
+// Were "./a.c" created while "a.c" is open, each would overwrite the other.
+OutputFile* open_under_another_name(std::string_view name) {
+  if (name == kStandardOutput) return nullptr;
+  for (const CodeFile& entry : open_file) {
+    if (entry.created && platform::same_file(entry.name, name)) return entry.file;
+  }
+  return nullptr;
 }
 
 void out_version(std::string_view suffix) {
@@ -83,7 +86,7 @@ void out_version(std::string_view suffix) {
   if (header.size() > kLongestHeader) overflow("temp");
 
   const Scoped in_version(output.in_version, true);
-  out_msg(as_tokens(header));
+  write_message(header);
 }
 
 // True when the file is new and has been given a header.
@@ -93,14 +96,14 @@ bool open_with_header(std::string_view suffix) {
   if (name.empty()) cannot_open(name);
 
   CodeFile& entry = registered(name);
-  const bool to_console = name == kStandardOutput;
-  const bool is_new = !std::exchange(entry.opened_before, true);
-  if (is_new && !to_console) create(entry);
-  out_file = to_console ? &OutputFile::standard_output() : entry.file.get();
-  params.out_files[language] = out_file;
+  if (entry.file == nullptr) entry.file = open_under_another_name(name);
+  const bool is_new = entry.file == nullptr;
+  if (is_new) entry.file = create(entry);
+  out_file = params.out_files[language] = entry.file;
   if (!is_new) return false;
 
   // The header has the time of the run in it, which would make every file a changed one.
+  const bool to_console = name == kStandardOutput;
   const bool has_header = params.version_hdr && !params.temp_files && !to_console;
   if (has_header) out_version(suffix);
   print_in(wt_style.color_output_file, "(%s)%s", name, to_console ? "\n" : "");
@@ -142,11 +145,13 @@ void open_out() {
 }
 
 void new_out(bool global, NameNumber file_name) {
-  end_begun_line();
   const std::size_t language = lan_num(out_language);
   const std::string_view old_name = params.out_fnames[language];
   const std::string_view new_name = new_fname(name_dir[file_name].text);
-  if (global) out_msg(as_tokens(nsprintf("  (Continued via @O to %s.)", new_name)));
+  if (global) {
+    need_output_file();
+    write_message(nsprintf("  (Continued via @O to %s.)", new_name));
+  }
 
   params.out_fnames[language] = new_name;
   open_with_header(global ? nsprintf("\n\n  (This file was continued via @O from %s.)", old_name)

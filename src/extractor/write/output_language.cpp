@@ -1,5 +1,3 @@
-// The language of the output, and the conventions that follow from it.
-
 #include "extractor/write/output_language.hpp"
 
 #include "core/format.hpp"
@@ -8,19 +6,6 @@
 #include "extractor/write/output_state.hpp"
 
 namespace mavo {
-
-void set_output_file(Language language) {
-  params.language = language;
-  ini0_language();
-  out_file = params.out_files[lan_num(out_language)];
-}
-
-void change_language(Language language) {
-  if (is_fortran_like(language))
-    params.is_90 = language == Language::fortran90 || language == Language::ratfor90;
-  set_output_file(language);
-  frz_params();
-}
 
 char comment_char() {
   if (writing_free_form()) return '!';

@@ -7,25 +7,12 @@
 #include "core/language_switch.hpp"
 #include "core/languages.hpp"
 #include "core/params.hpp"
-#include "extractor/write/output_state.hpp"
 
 namespace mavo {
-
-// Makes `language` the current one, and its file the one that is written.
-void set_output_file(Language language);
-
-// The same for a language that a token text names. Texts do not carry the options that chose the
-// dialect, so those follow the language here.
-void change_language(Language language);
 
 // Whether the lines being written are laid out as Fortran's.
 inline bool writing_fortran() {
   return is_fortran(params.language) || (is_ratfor(params.language) && params.translate_Rat);
-}
-
-// Whether the tokens being written are Ratfor that is to be translated.
-inline bool translating_ratfor() {
-  return is_ratfor(params.language) && params.translate_Rat && xpn_Ratfor;
 }
 
 // Whether those Fortran lines must be valid free form. Ratfor-90 becomes fixed form, unless it has
@@ -34,10 +21,8 @@ inline bool writing_free_form() {
   return out_language == Language::fortran90 && params.free_form[lan_num(Language::fortran90)];
 }
 
-// Whether operators must have Fortran's spelling. A message quotes them as they are.
-inline bool fortran_operators() {
-  return is_fortran(params.language) ? !output.in_message : translating_ratfor();
-}
+// Whether operators must have Fortran's spelling.
+inline bool fortran_operators() { return is_fortran(params.language) || translating_ratfor(); }
 
 // The character that makes a line a comment.
 char comment_char();

@@ -1,19 +1,14 @@
-// The output stack.
-//
-// Besides its text, a level remembers the settings to go back to. Each section of a module starts
-// afresh from those in force where the module was called, and when a level ends, the language of
-// the level below returns.
-
 #include "extractor/write/output_stack.hpp"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/allocator.hpp"
 #include "core/colors.hpp"
+#include "core/language_switch.hpp"
 #include "core/messages.hpp"
-#include "extractor/write/output_language.hpp"
+#include "extractor/name_spellings.hpp"
+#include "extractor/settings.hpp"
 #include "extractor/write/sink.hpp"
 
 namespace mavo {
@@ -40,9 +35,15 @@ std::vector<std::string> own_tokens;  // By depth; they keep their room from one
 std::size_t depth = 0;
 std::uint64_t levels_pushed = 0;
 
+void set_depth(std::size_t levels) {
+  depth = levels;
+  top_state = &stack[depth].state;
+}
+
 Level& new_level() {
   if (depth + 1 == stack.size()) overflow("stack levels", "kt");
-  Level& level = stack[++depth];
+  set_depth(depth + 1);
+  Level& level = stack[depth];
   level.state = {};
   level.serial = ++levels_pushed;
   level.below = {params.language, params.N_mode, params.line_info};
@@ -69,9 +70,7 @@ void restart_from(const PARAMS& settings) {
   if (settings.language != params.language || is_fortran(params.language) ||
       settings.out_fnames[file] != params.out_fnames[file])
     end_begun_line();
-  params = settings;
-  frz_params();
-  set_output_file(params.language);
+  use_params(settings);
 }
 
 void push_stub(const NAME_ENTRY& module) {
@@ -80,8 +79,7 @@ void push_stub(const NAME_ENTRY& module) {
   prn_id(module);
   err0_print(Origin::none, ">");
 
-  std::string name(module.text);
-  std::ranges::replace(name, tok::kTypedSemicolon, ';');
+  const std::string name = full_spelling(module.number);
   std::string call(identifier_token(id_lookup("$STUB").number));
   call += std::string{'(', tok::kString} + as_tokens(name) + tok::kString + ')';
   if (call.size() > kLongestStubCall) overflow("temp");
@@ -93,9 +91,8 @@ void push_stub(const NAME_ENTRY& module) {
 void ini_output_stack() {
   stack = alloc<Level>("kt", 1);
   own_tokens.resize(stack.size());
+  set_depth(0);
 }
-
-OUTPUT_STATE& cur_state() { return stack[depth].state; }
 
 std::size_t output_depth() { return depth; }
 
@@ -122,7 +119,8 @@ bool pop_level() {
     if (level.state.cur_repl->starts_module) restart_from(level.global_copy);
     return true;
   }
-  if (--depth == 0) return false;
+  set_depth(depth - 1);
+  if (depth == 0) return false;
   return_to(level.below);
   return true;
 }

@@ -3,6 +3,10 @@
 // A level reads either a module, text after text, or a loose run of tokens: a macro's expansion,
 // or something that the Ratfor translator saved. Pass two, the macro processor (for the arguments
 // of a call) and the translator all take their tokens from the top level.
+//
+// Besides its text, a level remembers the settings to go back to. Each section of a module starts
+// afresh from those in force where the module was called, and when a level ends, the language of
+// the level below returns.
 
 #pragma once
 
@@ -10,30 +14,17 @@
 #include <cstdint>
 #include <string_view>
 
-#include "extractor/token_store.hpp"
-#include "extractor/tokens.hpp"
+#include "core/languages.hpp"
+#include "core/names.hpp"
+#include "extractor/pass_two.hpp"
 
 namespace mavo {
-
-struct OUTPUT_STATE {
-  std::string_view unread;                // what is left of the text
-  const TEXT_INFO* cur_repl = nullptr;    // the module's text being read; null for loose tokens
-  NameNumber repl_name = kUnnamedModule;  // that module
-  std::uint16_t repl_module = 0;          // the section whose code this is; 0 for none
-
-  // Undoes the last take_token(unread).
-  void put_back(Token token) { unread = {token.bytes().data(), token.size() + unread.size()}; }
-};
 
 // Allocates the stack from row "kt".
 void ini_output_stack();
 
-// The top level. While the stack is empty it is a level with nothing to read.
-OUTPUT_STATE& cur_state();
-
 // The number of levels on the stack.
 std::size_t output_depth();
-inline bool output_stack_empty() { return output_depth() == 0; }
 
 // Pushes a level that reads a copy of `tokens`, so the caller's buffer is free again at once.
 void push_level(std::string_view tokens);

@@ -1,4 +1,5 @@
-// Pass two: writing the code files.
+// Pass two writes the code files: first the outer definitions, then the unnamed module with all
+// the modules that it calls.
 
 #pragma once
 

@@ -1,44 +1,36 @@
-// Every character of the output passes through here, on its way to the line writer of its language.
+// Every character of the code passes through here. The first one for a file creates it, so a
+// language that has nothing to say leaves no file behind.
 
 #pragma once
 
 #include <string_view>
 
-#include "core/scoped.hpp"
-#include "extractor/write/fortran_comments.hpp"
-#include "extractor/write/text_lines.hpp"
+#include "extractor/write/line_writers.hpp"
+#include "extractor/write/output_files.hpp"
 
 namespace mavo {
 
-// Prepares the line writers, once the options and the style file have been read.
-void ini_line_writers();
+// Write characters as they are.
+inline void C_putc(char c) {
+  need_output_file();
+  put_char(c);
+}
 
-// Write characters as they are. The first one for a file creates it.
-void C_putc(char c);
-void out_str(std::string_view text);
+inline void out_str(std::string_view text) {
+  if (text.empty()) return;
+  need_output_file();
+  put_text(text);
+}
 
 // Ends the current line, unless it is still empty.
-void end_begun_line();
-
-// Whether the last Fortran code was the '&' that carries a free-form statement over a line end.
-bool statement_continues();
+inline void end_begun_line() {
+  if (line_is_begun()) C_putc('\n');
+}
 
 // Begins a line that Fortran's columns do not apply to, and that ends at the next newline.
-void begin_ready_made_line();
-
-// The two ends of a meta-comment in a Fortran-like language. `output.meta_mode` is to be changed
-// first.
-void begin_meta_lines(CommentKind kind);
-void end_meta_lines();
-
-// While it lives, output begins on a line of its own, ahead of the one that was being written.
-class [[nodiscard]] InterposedLines {
- public:
-  InterposedLines();
-
- private:
-  Scoped<TextLine> line_;
-  Scoped<bool> at_line_start_;
-};
+inline void begin_ready_made_line() {
+  need_output_file();
+  begin_fortran_comment(CommentKind::ready_made);
+}
 
 }  // namespace mavo

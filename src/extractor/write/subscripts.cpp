@@ -1,9 +1,3 @@
-// Subscript reversal lets Fortran be written with C's subscripts: a(i)(j) becomes a(j,i).
-//
-// The text behind the outermost open '(' is held back in one buffer, with a note of where each
-// group begins. A ')' closes its level only when the next character is not '('; the level's groups,
-// which are the tail of the buffer, then change places.
-
 #include "extractor/write/subscripts.hpp"
 
 #include <algorithm>
@@ -32,10 +26,11 @@ int depth = 0;
 bool rparen = false;  // A ')' is held back.
 
 void store(char c, Quoting quoting = Quoting::none) {
-  if (depth == 0)
+  if (depth == 0) {
     buffer_out(c, quoting);
-  else
+  } else {
     held.push_back({c, quoting});
+  }
 }
 
 void open_level() {
@@ -75,21 +70,23 @@ void reverse_out(char c, Quoting quoting) {
   }
 
   close_subscripts();
-  if (is_code && c == '(')
+  if (is_code && c == '(') {
     open_level();
-  else if (is_code && c == ')')
+  } else if (is_code && c == ')') {
     rparen = true;
-  else
+  } else {
     store(c, quoting);
+  }
 }
 
 void close_subscripts() {
   if (!rparen) return;
   rparen = false;
-  if (depth == 0)
+  if (depth == 0) {
     err0_print(Origin::mavogen, "Missing '('");
-  else
+  } else {
     unwind();
+  }
   store(')');
 }
 

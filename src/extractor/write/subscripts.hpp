@@ -1,4 +1,8 @@
 // Subscript reversal lets Fortran be written with C's subscripts: a(i)(j) becomes a(j,i).
+//
+// The text behind the outermost open '(' is held back in one buffer, with a note of where each
+// group begins. A ')' closes its level only when the next character is not '('; the level's groups,
+// which are the tail of the buffer, then change places.
 
 #pragma once
 

@@ -1,8 +1,3 @@
-// The line writers of the languages that have no columns.
-//
-// A line that is too long is broken where its language will not notice: C anywhere, behind a
-// backslash; TeX at a blank, or before a control sequence with a '%' to hide the line end.
-
 #include "extractor/write/text_lines.hpp"
 
 #include <string_view>

@@ -1,5 +1,8 @@
 // The line writers of the languages that have no columns: C and C++, TeX and verbatim text, and
 // Ratfor that is not translated. Each collects a line and writes it when it ends or grows too long.
+//
+// A line that is too long is broken where its language will not notice: C anywhere, behind a
+// backslash; TeX at a blank, or before a control sequence with a '%' to hide the line end.
 
 #pragma once
 

@@ -1,23 +1,14 @@
-// Spelling the one-byte tokens in the language of the output.
-//
-// The token store has one code for each operator, however it was typed, and no blanks. Here the
-// operators get the spelling that the compiler wants, and blanks come back where two tokens would
-// otherwise read as one.
-
 #include "extractor/write/token_output.hpp"
 
 #include <algorithm>
 #include <array>
 
 #include "core/bytes.hpp"
-#include "core/messages.hpp"
-#include "core/style/parameters.hpp"
-#include "core/translator.hpp"
 #include "extractor/tokens.hpp"
-#include "extractor/write/annotations.hpp"
-#include "extractor/write/c_blanks.hpp"
+#include "extractor/write/characters.hpp"
 #include "extractor/write/compound.hpp"
 #include "extractor/write/fortran_line.hpp"
+#include "extractor/write/meta_comments.hpp"
 #include "extractor/write/output_language.hpp"
 #include "extractor/write/output_state.hpp"
 #include "extractor/write/sink.hpp"
@@ -50,22 +41,21 @@ constexpr auto kOperators = std::to_array<Operator>({
 });
 
 void out_symbol(std::string_view text) {
-  keep_apart(text);
+  if (needs_blank_before(text)) C_putc(' ');
   out_op(text);
 }
 
 void out_operator(char token) {
   const Operator& spelling = *std::ranges::find(kOperators, token, &Operator::token);
-  if (!fortran_operators())
+  if (!fortran_operators()) {
     out_symbol(spelling.c);
-  else
+  } else {
     out_op(params.is_90 ? spelling.fortran90 : spelling.fortran77);
+  }
 }
 
 void out_newline() {
-  if (output.protect && !output.in_string) C_putc(' ');
-  if (output.protect || (output.out_state == OutState::literal && !params.N_mode))
-    out_str(t_style.protect[params.lan_no]);
+  out_str(line_protection());
   if (!statement_continues()) close_compound_assignment();
   out_dflt('\n');
 }
@@ -91,10 +81,11 @@ void out_constant_delimiter() {
 
 void out_directive_delimiter() {
   output.in_cdir = !output.in_cdir;
-  if (output.in_cdir && writing_fortran())
+  if (output.in_cdir && writing_fortran()) {
     begin_ready_made_line();
-  else if (is_fortran_like(params.language))
+  } else if (is_fortran_like(params.language)) {
     C_putc('\n');
+  }
 }
 
 // "@)" swallows the line end, so "@(" has to finish a Fortran statement before it.
@@ -103,7 +94,13 @@ void out_begin_meta() {
     const Scoped outside(output.in_string, false);
     if (line_holds_code()) out_newline();
   }
+  need_output_file();
   begin_meta();
+}
+
+void out_end_meta() {
+  need_output_file();
+  end_meta();
 }
 
 void out_format(bool begins) {
@@ -121,72 +118,49 @@ void out_semicolon(char token) {
 
 void out_equals() {
   out_dflt('=');
-  if (output.out_state != OutState::literal && is_c_like(params.language) && !params.N_mode)
-    C_putc(' ');
+  if (needs_blank_after('=')) C_putc(' ');
 }
 
-// The blank keeps the ends of two template argument lists apart.
 void out_relation(char token) {
-  if (output.in_literal() || (params.in_format && token != '!')) {
-    out_dflt(token);
-    return;
-  }
+  if (output.in_literal() || (params.in_format && token != '!')) return out_dflt(token);
   out_operator(token);
-  if (token == '>' && params.language == Language::cpp) C_putc(' ');
+  if (needs_blank_after(token)) C_putc(' ');
 }
 
-char out_bracket(char bracket, char parenthesis) {
-  const bool replaced = output.out_state != OutState::literal && is_fortran_like(params.language) &&
-                        params.paren_brackets;
-  return out_dflt(replaced ? parenthesis : bracket);
-}
-
-char out_backquote() {
+void out_backquote() {
   if (!output.in_code() || params.language == Language::verbatim) return out_dflt('`');
   output.mac_protected = !output.mac_protected;
-  return '`';
 }
 
-// The translator takes the '}' of every block that it opens, so one that arrives here is astray.
-char out_brace(char brace) {
-  if (!translating_ratfor() || !output.in_code()) return out_dflt(brace);
-  if (brace == '{') {
-    cp_fcn_body();
-    return written::kBlock;
-  }
-  RAT_error(Severity::warning,
-            "Spurious '}' ignored, or missing program, module, subroutine, or function statement");
-  return brace;
-}
-
-char out_character(char c) {
-  keep_apart({&c, 1});
-  return out_dflt(c);
+void out_sign(char c) {
+  if (needs_blank_before({&c, 1})) C_putc(' ');
+  out_dflt(c);
 }
 
 // TeX code has no operators, and uses two of their codes for the ends of its comments.
 void out_or_tex_comment(char token) {
-  if (params.language == Language::tex)
+  if (params.language == Language::tex) {
     output.meta_mode = token == tok::kBeginTexComment;
-  else if (token == tok::kOr)
+  } else if (token == tok::kOr) {
     out_operator(token);
-  else
+  } else {
     out_op(is_c_like(params.language) ? "^^" : "**");
+  }
 }
 
-// The characters that `spell` has no case for.
+// The characters that neither `spell` nor the decoder has a case for.
 constexpr bool is_ordinary(char token) {
   return is_printable(token) && !is_one_of(token, ";=<>![]{}`\\+-*/&|:");
 }
 
-char spell(char token) {
+void spell(char token) {
   const bool fortran_like = is_fortran_like(params.language);
   switch (token) {
     case tok::kString: out_string_delimiter(); break;
     case tok::kConstant: out_constant_delimiter(); break;
     case tok::kDirective: out_directive_delimiter(); break;
     case tok::kBeginMeta: out_begin_meta(); break;
-    case tok::kEndMeta: end_meta(); break;
+    case tok::kEndMeta: out_end_meta(); break;
     case tok::kBeginFormat: out_format(true); break;
     case tok::kEndFormat: out_format(false); break;
     case tok::kJoin: output.out_state = OutState::joined; break;
@@ -218,46 +192,39 @@ char spell(char token) {
     case tok::kArrow: out_symbol(fortran_like ? ".EQV." : "->"); break;
     case tok::kEllipsis: out_symbol(fortran_like ? ".NEQV." : "..."); break;
 
-    case '[': return out_bracket('[', '(');
-    case ']': return out_bracket(']', ')');
-    case '{':
-    case '}': return out_brace(token);
-    case '`': return out_backquote();
-    case '\\': return out_dflt(is_ratfor(params.language) && !params.translate_Rat ? '$' : '\\');
+    case '[':
+    case ']':
+    case '\\': out_dflt(stand_in(token)); break;
+    case '`': out_backquote(); break;
     case '+':
     case '-':
     case '*':
     case '/':
     case '&':
     case '|':
-    case ':': return out_character(token);
-    default: return out_dflt(token);
+    case ':': out_sign(token); break;
+    default: out_dflt(token);
   }
-  return token;
 }
 
 }  // namespace
 
-char out_char(char token) {
-  if (token == tok::kErased) {
-    end_kept_comment();
-    return ' ';
-  }
-  const char result = spell(token);
+void out_char(char token) {
+  if (token == tok::kErased) return end_kept_comment();
+  spell(token);
 
   // A constant may begin with a sign, which meets the token before the opening delimiter.
-  if (!output.in_constant)
+  if (!output.in_constant) {
     output.last_token = token;
-  else if (token != tok::kConstant)
+  } else if (token != tok::kConstant) {
     output.last_token = '\0';
-  return result;
+  }
 }
 
-char out_dflt(char c) {
+void out_dflt(char c) {
   C_putc(c);
   output.last_token = '\0';
   if (output.out_state != OutState::literal) output.out_state = OutState::symbol;
-  return c;
 }
 
 void out_ordinary(std::string_view& unread) {

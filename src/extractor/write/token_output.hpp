@@ -1,4 +1,8 @@
 // Spelling the one-byte tokens in the language of the output.
+//
+// The token store has one code for each operator, however it was typed, and no blanks. Here the
+// operators get the spelling that the compiler wants, and blanks come back where two tokens would
+// otherwise read as one.
 
 #pragma once
 
@@ -6,12 +10,11 @@
 
 namespace mavo {
 
-// Writes a one-byte token and returns it; but an erased byte gives a blank, a bracket what it was
-// written as, and the '{' of translated Ratfor written::kBlock.
-char out_char(char token);
+// Writes a one-byte token.
+void out_char(char token);
 
 // Writes a character that means nothing to the token writer.
-char out_dflt(char c);
+void out_dflt(char c);
 
 // Takes all the tokens that are such characters from the front of `unread`, and writes them.
 void out_ordinary(std::string_view& unread);

@@ -1,14 +1,9 @@
-// Option "-t" shortens identifiers for compilers that cannot take long ones.
-//
-// The identifiers that come to share one spelling form a group. A group with several members in one
-// language is a clash, which only the author can mend, so it is reported. An identifier is
-// truncated for the first language that shortens it, and then has that spelling in all of them.
-
 #include "extractor/write/truncation.hpp"
 
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -16,13 +11,11 @@
 #include "core/console.hpp"
 #include "core/messages.hpp"
 #include "core/options/requests.hpp"
-#include "extractor/pass_one.hpp"
+#include "extractor/name_spellings.hpp"
 #include "extractor/token_store.hpp"
 
 namespace mavo {
 namespace {
-
-constexpr std::size_t kLongestShownName = 31;
 
 // An identifier's membership of a group.
 struct TRUNC_LINK {
@@ -32,7 +25,6 @@ struct TRUNC_LINK {
 using TRUNC_GROUP = std::vector<TRUNC_LINK>;
 
 std::map<std::string, TRUNC_GROUP> groups;  // By their spelling.
-constinit PerName<const std::string*> truncated;
 constinit PerName<bool> exempt;
 
 // The names that could clash with a truncated one, by their spelling.
@@ -46,7 +38,7 @@ bool may_truncate(const NAME_ENTRY& name, Language language) {
   return name.seen_langs.contains(language) && !name.reserved_langs.contains(language) &&
          !name.intrinsic_langs.contains(language) && !name.keyword_langs.contains(language) &&
          !name.expandable.contains(language) && meaning(name.number).kind == NameKind::plain &&
-         !exempt[name] && truncated[name] == nullptr;
+         !exempt[name] && truncated_spelling[name] == nullptr;
 }
 
 std::string shortened(std::string_view spelling, std::size_t language) {
@@ -67,7 +59,7 @@ bool trunc_id(const NAME_ENTRY& name, Language language, const Spellings& spelli
   const auto [group, is_new] = groups.try_emplace(spelling);
   const auto join = [&joined = *group, language](const NAME_ENTRY& member) {
     joined.second.push_back({member.text, language});
-    truncated[member] = &joined.first;
+    truncated_spelling[member] = &joined.first;
   };
   join(name);
 
@@ -75,7 +67,7 @@ bool trunc_id(const NAME_ENTRY& name, Language language, const Spellings& spelli
   if (const auto twin = spellings.find(spelling); is_new && twin != spellings.end()) {
     const NAME_ENTRY& other = *twin->second;
     const bool meet = (other.seen_langs.bits() & name.seen_langs.bits()) != 0;
-    if (meet && truncated[other] == nullptr) join(other);
+    if (meet && truncated_spelling[other] == nullptr) join(other);
   }
   return true;
 }
@@ -132,18 +124,6 @@ void truncate_identifiers() {
   }
   print("\n%u truncation(s) performed.", count);
   not_unique();
-}
-
-std::string_view output_spelling(NameNumber name) {
-  return truncated[name] != nullptr ? *truncated[name] : name_dir[name].text;
-}
-
-// A breakpoint call puts the name in a string, where a backslash would begin an escape.
-std::string name_of(NameNumber name) {
-  if (name >= name_dir.size()) return "???";
-  std::string shown(name_dir[name].text.substr(0, kLongestShownName));
-  if (document.breakpoints) std::ranges::replace(shown, '\\', '/');
-  return shown;
 }
 
 }  // namespace mavo

@@ -1,9 +1,10 @@
 // Option "-t" shortens identifiers for compilers that cannot take long ones.
+//
+// The identifiers that come to share one spelling form a group. A group with several members in one
+// language is a clash, which only the author can mend, so it is reported. An identifier is
+// truncated for the first language that shortens it, and then has that spelling in all of them.
 
 #pragma once
-
-#include <string>
-#include <string_view>
 
 #include "core/names.hpp"
 
@@ -14,11 +15,5 @@ void exempt_from_truncation(NameNumber name);
 
 // Truncates all identifiers and reports those that can no longer be told apart.
 void truncate_identifiers();
-
-// The spelling that the name has in the output.
-std::string_view output_spelling(NameNumber name);
-
-// The name for a message: the start of its full spelling, or "???" if there is no such name.
-std::string name_of(NameNumber name);
 
 }  // namespace mavo

@@ -1,4 +1,3 @@
-
 #include "formatter/grammar/blocks.hpp"
 
 #include <algorithm>

@@ -1,4 +1,3 @@
-
 #include "formatter/grammar/definitions.hpp"
 
 #include <span>

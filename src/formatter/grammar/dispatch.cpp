@@ -1,4 +1,3 @@
-
 #include "formatter/grammar/dispatch.hpp"
 
 #include <array>

@@ -1,4 +1,3 @@
-
 #include "formatter/grammar/math_mode.hpp"
 
 #include <string_view>

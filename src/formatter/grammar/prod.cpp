@@ -1,4 +1,3 @@
-
 #include "formatter/grammar/prod.hpp"
 
 #include <algorithm>

@@ -1,4 +1,3 @@
-
 #include "formatter/grammar/production.hpp"
 
 #include <algorithm>

@@ -1,4 +1,3 @@
-
 #include "formatter/grammar/trace.hpp"
 
 #include <algorithm>

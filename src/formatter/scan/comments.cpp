@@ -1,4 +1,3 @@
-
 #include "formatter/scan/comments.hpp"
 
 #include <algorithm>

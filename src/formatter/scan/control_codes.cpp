@@ -1,4 +1,3 @@
-
 #include "formatter/scan/control_codes.hpp"
 
 #include <algorithm>

@@ -1,4 +1,3 @@
-
 #include "formatter/scan/free_form.hpp"
 
 #include <algorithm>

@@ -11,13 +11,6 @@
 
 namespace mavo {
 
-// Takes the characters for which `belongs` holds, and returns them.
-std::string_view take_while(auto belongs) {
-  const char* const first = loc;
-  while (loc < limit() && belongs(*loc)) ++loc;
-  return {first, loc};
-}
-
 // Takes the next character if it is one of `set`.
 inline bool take_one_of(std::string_view set) {
   if (loc >= limit() || !is_one_of(*loc, set)) return false;

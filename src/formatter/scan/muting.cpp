@@ -1,4 +1,3 @@
-
 #include "formatter/scan/muting.hpp"
 
 #include <cstddef>

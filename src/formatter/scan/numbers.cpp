@@ -1,4 +1,3 @@
-
 #include "formatter/scan/numbers.hpp"
 
 #include <algorithm>

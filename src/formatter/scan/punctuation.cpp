@@ -1,4 +1,3 @@
-
 #include "formatter/scan/punctuation.hpp"
 
 #include <array>

@@ -1,4 +1,3 @@
-
 #include "formatter/scan/strings.hpp"
 
 #include <string>

@@ -1,4 +1,3 @@
-
 #include "formatter/scan/tex_code.hpp"
 
 #include "core/messages.hpp"

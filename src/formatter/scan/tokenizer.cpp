@@ -1,4 +1,3 @@
-
 #include "formatter/scan/tokenizer.hpp"
 
 #include <algorithm>

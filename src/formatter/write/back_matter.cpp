@@ -1,4 +1,3 @@
-
 #include "formatter/write/back_matter.hpp"
 
 #include <algorithm>

@@ -1,4 +1,3 @@
-
 #include "formatter/write/code_part.hpp"
 
 #include <span>

@@ -1,4 +1,3 @@
-
 #include "formatter/write/definitions.hpp"
 
 #include <string>

@@ -1,4 +1,3 @@
-
 #include "formatter/write/headings.hpp"
 
 #include "core/format.hpp"
@@ -18,8 +17,7 @@ namespace {
 
 // The language of the file that the current code goes to: translated Ratfor is Fortran.
 Language file_language() {
-  const bool translated = is_ratfor(params.language) && params.translate_Rat && xpn_Ratfor;
-  if (!is_fortran(params.language) && !translated) return params.language;
+  if (!is_fortran(params.language) && !translating_ratfor()) return params.language;
   return params.is_90 ? Language::fortran90 : Language::fortran;
 }
 

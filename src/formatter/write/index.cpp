@@ -1,4 +1,3 @@
-
 #include "formatter/write/index.hpp"
 
 #include <algorithm>

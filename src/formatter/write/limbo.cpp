@@ -1,4 +1,3 @@
-
 #include "formatter/write/limbo.hpp"
 
 #include <algorithm>

@@ -1,4 +1,3 @@
-
 #include "formatter/write/line_buffer.hpp"
 
 #include <algorithm>

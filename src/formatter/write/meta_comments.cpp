@@ -1,4 +1,3 @@
-
 #include "formatter/write/meta_comments.hpp"
 
 #include "core/control_codes.hpp"

@@ -1,4 +1,3 @@
-
 #include "formatter/write/module_names.hpp"
 
 #include <algorithm>

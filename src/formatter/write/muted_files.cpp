@@ -1,4 +1,3 @@
-
 #include "formatter/write/muted_files.hpp"
 
 #include "core/input/get_line.hpp"

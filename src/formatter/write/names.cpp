@@ -1,4 +1,3 @@
-
 #include "formatter/write/names.hpp"
 
 #include <string>

@@ -1,4 +1,3 @@
-
 #include "formatter/write/output_stack.hpp"
 
 #include <algorithm>

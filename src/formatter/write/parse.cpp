@@ -1,4 +1,3 @@
-
 #include "formatter/write/parse.hpp"
 
 #include <algorithm>

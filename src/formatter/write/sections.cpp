@@ -1,4 +1,3 @@
-
 #include "formatter/write/sections.hpp"
 
 #include <string>

@@ -1,4 +1,3 @@
-
 #include "formatter/write/tex_file.hpp"
 
 #include <memory>

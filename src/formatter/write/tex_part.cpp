@@ -1,4 +1,3 @@
-
 #include "formatter/write/tex_part.hpp"
 
 #include "core/control_codes.hpp"

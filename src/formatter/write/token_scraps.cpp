@@ -1,4 +1,3 @@
-
 #include "formatter/write/token_scraps.hpp"
 
 #include <array>

@@ -1,4 +1,3 @@
-
 #include "formatter/write/translations.hpp"
 
 #include <algorithm>

@@ -1,4 +1,3 @@
-
 #include "formatter/xref/code_xref.hpp"
 
 #include "core/control_codes.hpp"

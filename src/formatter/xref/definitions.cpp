@@ -1,4 +1,3 @@
-
 #include "formatter/xref/definitions.hpp"
 
 #include <charconv>

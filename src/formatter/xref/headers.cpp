@@ -1,4 +1,3 @@
-
 #include "formatter/xref/headers.hpp"
 
 #include <algorithm>
@@ -152,7 +151,10 @@ bool run_preprocessor() {
     print_char('\n');
   }
   flush_console();
-  return platform::run_program(words).has_value();
+  if (platform::run_program(words).has_value()) return true;
+
+  warn("\n! Can't run `%s'; no more headers are scanned\n", words.front());
+  return false;
 }
 
 void scan_output(std::string_view header) {
@@ -180,8 +182,8 @@ void get_iformats(std::string_view header) {
   std::string name(header);
   std::erase(name, kBreakMark);
 
-  has_given_up = !prepare_files(name);
-  if (!has_given_up && run_preprocessor()) scan_output(name);
+  has_given_up = !prepare_files(name) || !run_preprocessor();
+  if (!has_given_up) scan_output(name);
 }
 
 void release_header_files() {

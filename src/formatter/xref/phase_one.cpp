@@ -1,4 +1,3 @@
-
 #include "formatter/xref/phase_one.hpp"
 
 #include "core/control_codes.hpp"

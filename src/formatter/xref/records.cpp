@@ -1,4 +1,3 @@
-
 #include "formatter/xref/records.hpp"
 
 #include "core/allocator.hpp"

@@ -1,4 +1,3 @@
-
 #include "formatter/xref/references.hpp"
 
 #include <algorithm>

@@ -1,4 +1,3 @@
-
 #include "formatter/xref/typedefs.hpp"
 
 #include "core/messages.hpp"

@@ -54,11 +54,13 @@ const Case kFixedForm[] = {
 
 const Case kRatfor[] = {
     {"statements", "x = a +\n  b\nif (y) {\n\n}\n", {"x = a +", "  b;", "if (y) {", "", "}"}},
+    {"steps", "i++\nj-- # c\n", {"i++;", "j-- ;</*>c*/"}},
     {"underscore", "x = a _\nb_\n", {"x = a  ", "b_;"}},
     {"'#' comments", "x # one\ny #two\nz #\n# three\n",
      {"x ;</*>one*/", "y ;</*>two*/", "z ;</*>*/", "</*> three*/"}},
     {"no comments", "a ## b\n@#if x # y\n", {"a ## b;", "@#if x # y"}},
     {"C comments", "x // a\ny /* a */ /* b */\n", {"x ;<//> a", "y ;</*> a */ /* b */"}},
+    {"'!' comments", "x !! a\ny = '!!' !! b\n", {"x ;<//>! a", "y = '!!' ;<//>! b"}},
     {"comment over two lines", "x /* a\n*/ y\n", {"x ;</*> a", "*/ y;"}},
     {"a new section ends it", "x\n@ Text\ny\n", {"x;", "@ Text", "y"}},
 };

@@ -24,6 +24,7 @@ TEST(BuiltIns, Define) {
   const MacroCase rows[] = {
       {"and undefine", "", "$M(N=5)N,$UNDEF(N)N", "5,N"},
       {"with parameters", "", "$DEFINE(F(x) x+x)F(2)", "2+2"},
+      {"for the next scan", "@m F N,$M(N=5)", "$STRING(F)", R"("5,")"},
       {"counters", "@m N 1", "$INCR(N)N,$INCR(N,5)N,_DECR(N,9)N", "2,7,-2"},
       {"parameter counts", "@m F(a,b,...)", "$NARGS(F),$NARGS($IFELSE)", "2,4"},
       {"predefined macros give way", "@m $EVAL(x) e(x)", "$POW(2,3)", "e((2)^^(3))"},
@@ -45,7 +46,7 @@ TEST(BuiltIns, ShowDefinitions) {
 TEST(BuiltIns, WorkOnStringsInC) {
   const MacroCase rows[] = {
       {"string", "@m N 1,2", "$STRING(N)", R"("1,2")"},
-      {"length", "", R"($LEN(abc),$LEN("é"))", "3,2"},
+      {"length", "", R"(return $LEN(abc),$LEN("é"))", "return 3,2"},
       {"verbatim", "", R"($P $VERBATIM("if  a"))", "#if  a"},
       {"unstring", "", R"($UNSTRING("p->é++"))", "p->é++"},
       {"case", "", R"($U("aé"),$L("AB"))", R"("Aé","ab")"},

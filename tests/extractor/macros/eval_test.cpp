@@ -31,6 +31,7 @@ TEST(Evaluator, Computes) {
       {"$EVAL(x)", "x"},
       {"$EVAL(2^^3^^2),$EVAL(-2^^2),$EVAL(2^^-1)", "64,4,0"},
       {"$EVAL($EVAL(1-4)*2)", "-6"},
+      {"$M(N=-2)$EVAL(-N),$EVAL(3- -N*2),$EVAL(!N),$EVAL(~N),$ABS(N)", "2,-1,0,1,2"},
       {"$EVAL(2147483647+1),$EVAL(1<<33)", "-2147483648,2"},
       {"$EVAL((1<<31)/-1),$EVAL((1<<31)%-1),$EVAL(-(1<<31))", "-2147483648,0,-2147483648"},
       {"$EVAL(" + repeat("(", 500) + "1" + repeat(")", 500) + ")", "1"},
@@ -50,11 +51,13 @@ TEST(Evaluator, KnowsFortran) {
   const MacroCase rows[] = {
       {"dot operators", "", "      i = $EVAL(1 .lt. 2 .and. (3 .xor. 1) .eq. 2)", "i=1"},
       {"power and exponent", "", "      x = $EVAL(2**3 + 1.5d2)", "x=158.0"},
+      {"lengths", "", "      i = $EVAL(2*$LEN(abcdefghijkl)+1)", "i=25"},
       {"truth values", "", "      i = $IF(.true.,1,2)", "i=2", ".TRUE. are not handled"},
       {"not", "", "      i = $IF(.not. 0,1,2)", "i=2", "was expecting binary operator"},
       {"invented", "", "      i = $IF(1 .in. 2,1,2)", "i=2", "May only use predefined dot"},
   };
   expect_expansions("@n", rows);
+  expect_expansions("@n9", {{{"kinds", "", "      i = $EVAL(7_ikind/2)", "i=3"}}});
 }
 
 TEST(Evaluator, ReportsErrorsAndTakesTheConditionAsFalse) {

@@ -16,6 +16,9 @@ TEST(Replacement, StringizesInC) {
       {"nothing", kString, "S()", R"("")"},
       {"single quotes", "@m S(x) #'x", "S(a)", "'a'"},
       {"a string stays one", "@m S(x) #*x", R"(S("é"),S(b))", R"("é","b")"},
+      {"a string inside gets escapes", "", R"($STRING(f("x\\",'"')))", R"x("f(\"x\\\",'\"')")x"},
+      {"which only the compiler sees", "",
+       R"($LEN(f("x")),$UNQUOTE($STRING(f("x")))$COMMENT(f("x")))", R"(6,f("x")/*  f("x") */)"},
       {"module", kString, "S(@<m@>)\n@ @<m@>=x", R"("#<m@>")"},
   };
   expect_expansions("@c++", rows);
@@ -24,6 +27,8 @@ TEST(Replacement, StringizesInC) {
 TEST(Replacement, StringizesInFortran) {
   const MacroCase rows[] = {
       {"quotes doubled", kString, "      x = S('a')", "x='''a'''"},
+      {"strings inside", kString, R"(      x = $STRING(f('a'))//S("it's"))",
+       R"(x='f(''a'')'//'"it''s"')"},
       {"operators", kString, "      x = S(a .and. b ** 2)", "x='a.AND.b**2'"},
       {"semicolon", kString, "      x = S(a;[b])", "x='a;[b]'"},
       {"double quotes", "@m S(x) #\"x", "      x = S(a)", "x=\"a\""},

@@ -110,6 +110,7 @@ TEST(Conditionals, ChooseOneBranch) {
       {"defined", "@#ifdef N\na\n@#endif\n@#undef N\n@#ifndef N\nb\n@#endif", "a\nb\n", {"-mN"}},
       {"undefined by option", "@#ifdef N\na\n@#endif\nb", "b\n", {"-mN", "-uN"}},
       {"a built-in function is no macro", "@#ifdef $IF\na\n@#endif\nb", "b\n"},
+      {"a language in a skipped branch", "@#if 0\n@n\n@#else\n017\n@#endif", "017\n"},
       {"continued condition", "@#if 1 - \\\n -1 == 2\na\n@#endif", "a\n"},
   };
   expect_code("-c", rows);

@@ -47,6 +47,16 @@ TEST(OutputFiles, UpperCaseCommandHoldsFromThereOn) {
               HasSubstr("  (This file was continued via @O from doc.c.)\n#endif\nb;\nc;\n"));
 }
 
+TEST(OutputFiles, TwoNamesForOneFileShareIt) {
+  for (const char* option : {"-F", "--F"}) {
+    const Scratch folder(
+        Files{{"doc.duv", "@ @a a @o ./doc.c\nb\n@o sub/doc.c\nc\n@ @a d\n"}, {"sub/file", ""}});
+    folder.output_of(kBare + Words{option});
+    EXPECT_EQ(without_blank_lines(folder.read("doc.c")), "a\nb\nd\n") << option;
+    EXPECT_EQ(without_blank_lines(folder.read("sub/doc.c")), "c\n") << option;
+  }
+}
+
 TEST(OutputFiles, ANewFortranFileKeepsItsColumns) {
   const Scratch folder(Files{{"doc.duv", "@ @a\n@o x.f\n      end\n"}});
   folder.output_of({"mavogen0", "doc"});

@@ -27,6 +27,18 @@ TEST(OutputStack, Modules) {
   expect_written({"-c"}, "doc.c", rows);
 }
 
+TEST(OutputStack, CommentsSwallowNoCode) {
+  const WrittenCase rows[] = {
+      {"in an outer definition", "@ @d A 1 // a */\n + 2 // b\n@a A\n",
+       "#define A  1 /* a * /*/ \\\n+2 // b\nA\n"},
+  };
+  expect_written({"-c++", "-v"}, "doc.C", rows);
+
+  const Scratch folder(Files{{"doc.duv", "@c\n@ @m A(x) x\n@a @( A(1,2) warns @)\nint a;\n"}});
+  folder.output_of({"mavogen0", "doc"});
+  folder.output_of({"gcc", "-fsyntax-only", "doc.c"});
+}
+
 TEST(OutputStack, NoProgramIsOnlyAWarning) {
   const Scratch folder(Files{{"doc.duv", "@ Only words.\n"}});
   EXPECT_THAT(folder.output_of({"mavogen0", "doc"}), HasSubstr("! No program text was specified."));

@@ -24,8 +24,4 @@ std::string constant_token(std::int64_t value);
 // The code of a Ratfor character constant, given with its quotes.
 char rdc_char_constant(std::string_view quoted);
 
-// The tokens that give the character codes of `quoted` (ordinary text, with its quotes) in the
-// current language.
-std::string cp_ASCII(std::string_view quoted);
-
 }  // namespace mavo

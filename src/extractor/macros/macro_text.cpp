@@ -1,13 +1,16 @@
-#include "extractor/scan/macro_text.hpp"
+#include "extractor/macros/macro_text.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <string>
 #include <vector>
 
+#include "core/bytes.hpp"
+#include "core/params.hpp"
+#include "extractor/errors.hpp"
 #include "extractor/macros/diagnostics.hpp"
-#include "extractor/scan/scanner.hpp"
-#include "extractor/write/truncation.hpp"
+#include "extractor/macros/token_text.hpp"
+#include "extractor/name_spellings.hpp"
 
 namespace mavo {
 namespace {
@@ -30,31 +33,25 @@ std::string type1(char token) {
   }
 }
 
-bool accept_token(std::string_view& text, char token) {
-  if (!text.starts_with(token)) return false;
-  text.remove_prefix(1);
-  return true;
-}
-
 // Takes the parameter list, or the blanks in its place, off the text after the macro's name.
 ParameterList get_dargs(NameNumber macro, std::string_view& text) {
   ParameterList list;
-  if (!accept_token(text, '(')) {
-    while (accept_token(text, ' ')) {
+  if (!take_if(text, '(')) {
+    while (take_if(text, ' ')) {
     }
     return list;
   }
   // A call with "()" has one argument, an empty one.
-  if (accept_token(text, ')')) return {.args = {0}};
+  if (take_if(text, ')')) return {.args = {0}};
 
   const std::size_t max_margs = row_count("ma");
-  while (!accept_token(text, ')')) {
+  while (!take_if(text, ')')) {
     if (text.empty()) {
       definition_error("Missing right paren in definition of macro \"%s\"", name_of(macro));
       break;
     }
-    if (accept_token(text, tok::kEllipsis)) {
-      list.var_args = accept_token(text, ')');
+    if (take_if(text, tok::kEllipsis)) {
+      list.var_args = take_if(text, ')');
       if (!list.var_args) definition_error("Expected ')' after ellipsis");
       break;
     }
@@ -67,7 +64,7 @@ ParameterList get_dargs(NameNumber macro, std::string_view& text) {
     }
     if (list.args.size() == max_margs) mac_args(macro);
     list.args.push_back(take_token(text).name());
-    accept_token(text, ',');
+    take_if(text, ',');
   }
   return list;
 }
@@ -129,14 +126,14 @@ TEXT_INFO& finish_macro(TokenStore& store, bool recursive_ok) {
 }
 
 void app_dmacro(std::string_view definition) {
-  const bool recursive_ok = accept_token(definition, '*');
+  const bool recursive_ok = take_if(definition, '*');
   if (definition.size() < 2) return macro_err(Chain::shown, "! Invalid argument to $DEFINE");
   const Token name = take_token(definition);
   if (!name.is_identifier())
     return macro_err(Chain::shown, "! $DEFINE flushed; must start with identifier");
 
   token_store.append(name.bytes());
-  if (accept_token(definition, '=')) token_store.append(' ');
+  if (take_if(definition, '=')) token_store.append(' ');
   token_store.append(definition);
   define_macro(name.name(), finish_macro(token_store, recursive_ok));
 }

@@ -1,25 +1,14 @@
-// What the output holds besides code: the marks that lead back to the document, and meta-comments.
+#include "extractor/write/meta_comments.hpp"
 
-#include "extractor/write/annotations.hpp"
-
-#include <string_view>
-
-#include "core/format.hpp"
+#include "core/scoped.hpp"
 #include "core/style/parameters.hpp"
-#include "extractor/write/fortran_line.hpp"
+#include "extractor/write/characters.hpp"
+#include "extractor/write/line_writers.hpp"
 #include "extractor/write/output_language.hpp"
 #include "extractor/write/output_state.hpp"
-#include "extractor/write/sink.hpp"
-#include "extractor/write/truncation.hpp"
 
 namespace mavo {
 namespace {
-
-void prn_mod_num(Format format, unsigned section) {
-  if (!params.line_info) return;
-  if (writing_fortran()) begin_ready_made_line();
-  out_str(nsprintf(format, comment_char(), section, end_comment_char[lan_num(out_language)]));
-}
 
 // The document's own meta-comments are strings. Messages may hold anything, even the end of a
 // comment, and so they get the sturdier frame of the file's header.
@@ -30,8 +19,8 @@ const T_META0& meta_frame() {
 
 void out_frame(std::string_view text) {
   if (text.empty()) return;
-  out_str(text);
-  C_putc('\n');
+  put_text(text);
+  put_char('\n');
 }
 
 void begin_fortran_meta() {
@@ -44,32 +33,26 @@ void begin_fortran_meta() {
   begin_meta_lines(output.in_string ? CommentKind::block : CommentKind::note);
 }
 
-}  // namespace
-
-void out_section_start(unsigned section) { prn_mod_num("%c* %ld: *%c\n", section); }
-
-void out_section_end(unsigned section) { prn_mod_num("%c* :%ld *%c\n", section); }
-
-void out_line_mark(Token mark) {
-  if (!params.line_info) return;
-  nearest_line = mark.line();
-
-  char first = params.language == Language::tex ? '%' : '#';
-  if (writing_fortran()) {
-    begin_ready_made_line();
-    first = line_char();
-  } else {
-    end_begun_line();
-  }
-  out_str(nsprintf("%cline %u \"%s\"\n", first, nearest_line, output_spelling(mark.file())));
+void finish_line() {
+  if (line_is_begun()) put_char('\n');
 }
+
+// A message has no tokens, but its characters look as they would in code.
+void put_message_character(char c) {
+  if (c == '\n') put_text(line_protection());
+  if (needs_blank_before({&c, 1})) put_char(' ');
+  put_char(stand_in(c));
+  if (needs_blank_after(c)) put_char(' ');
+}
+
+}  // namespace
 
 void begin_meta() {
   if (is_fortran_like(params.language)) return begin_fortran_meta();
   if (output.meta_mode) return;
 
   if (!params.N_mode) {
-    if (params.language == Language::tex) end_begun_line();
+    if (params.language == Language::tex) finish_line();
     out_frame(meta_frame().top);
     if (!output.in_string || output.in_version) output.out_state = OutState::symbol;
   }
@@ -85,9 +68,27 @@ void end_meta() {
     return;
   } else {
     out_frame(meta_frame().bottom);
-    end_begun_line();  // It may begin with the comment's prefix.
+    finish_line();  // It may begin with the comment's prefix.
   }
   output.out_state = OutState::symbol;
+}
+
+void write_message(std::string_view text) {
+  const InterposedLines own_lines;
+  const Scoped flags(output);
+  const Scoped n_mode(params.N_mode, false);
+  const Scoped translation(xpn_Ratfor);
+
+  // C's comments do not nest, so inside one a message needs the other frame.
+  if (writing_fortran() || (output.meta_mode && is_c_like(params.language)))
+    output.in_string = false;
+  output.in_message = true;
+  output.meta_mode = output.in_constant = output.in_cdir = false;
+
+  begin_meta();
+  begin_meta();
+  for (const char c : text) put_message_character(c);
+  end_meta();
 }
 
 }  // namespace mavo

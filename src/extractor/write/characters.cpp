@@ -1,12 +1,10 @@
-// The blanks that C and C++ need between two operators.
-
-#include "extractor/write/c_blanks.hpp"
+#include "extractor/write/characters.hpp"
 
 #include "core/bytes.hpp"
 #include "core/params.hpp"
+#include "core/style/parameters.hpp"
 #include "extractor/tokens.hpp"
 #include "extractor/write/output_state.hpp"
-#include "extractor/write/sink.hpp"
 #include "extractor/write/text_lines.hpp"
 
 namespace mavo {
@@ -41,10 +39,32 @@ bool fuses_with_last_char(std::string_view text) {
 
 }  // namespace
 
-void keep_apart(std::string_view text) {
-  if (!is_c_like(params.language) || params.N_mode) return;
+bool needs_blank_before(std::string_view text) {
+  if (!is_c_like(params.language) || params.N_mode) return false;
   const bool by_macro = !output.in_string && !output.meta_mode && fuses_with_last_token(text);
-  if (by_macro || fuses_with_last_char(text)) C_putc(' ');
+  return by_macro || fuses_with_last_char(text);
+}
+
+// The blank after '>' keeps the ends of two template argument lists apart.
+bool needs_blank_after(char c) {
+  if (c == '>') return params.language == Language::cpp && !output.in_literal();
+  return c == '=' && is_c_like(params.language) && output.out_state != OutState::literal &&
+         !params.N_mode;
+}
+
+char stand_in(char c) {
+  if (c == '\\') return is_ratfor(params.language) && !params.translate_Rat ? '$' : c;
+  if (!is_fortran_like(params.language) || !params.paren_brackets ||
+      output.out_state == OutState::literal)
+    return c;
+  if (c == '[') return '(';
+  return c == ']' ? ')' : c;
+}
+
+std::string line_protection() {
+  const std::string& protection = t_style.protect[params.lan_no];
+  if (output.protect) return output.in_string ? protection : ' ' + protection;
+  return output.out_state == OutState::literal && !params.N_mode ? protection : std::string();
 }
 
 }  // namespace mavo

@@ -13,8 +13,7 @@ namespace mavo {
 // replacement text, as a macro whose replacement text refers to the parameters by number.
 TEXT_INFO& finish_macro(TokenStore& store, bool recursive_ok);
 
-// Defines a macro from tokens: the argument of $DEFINE, without the parenthesis and the comma or
-// parenthesis around it.
+// Defines a macro from tokens: the argument of $DEFINE.
 void app_dmacro(std::string_view definition);
 
 // Removes the macro of that name, if there is one.

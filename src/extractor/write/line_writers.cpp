@@ -1,11 +1,8 @@
-// Every character of the output passes through here, on its way to the line writer of its language.
-
-#include "extractor/write/sink.hpp"
+#include "extractor/write/line_writers.hpp"
 
 #include "core/console.hpp"
 #include "extractor/tokens.hpp"
 #include "extractor/write/fortran_line.hpp"
-#include "extractor/write/output_files.hpp"
 #include "extractor/write/output_language.hpp"
 #include "extractor/write/output_state.hpp"
 #include "extractor/write/subscripts.hpp"
@@ -16,9 +13,8 @@ namespace {
 bool at_line_start = true;
 bool after_ampersand = false;
 
-// What is done for each character, whether it is written or only steers the line writer.
-void arrive(char c) {
-  if (out_file == nullptr) open_out();
+// Option "-g" shows each character, whether it is written or only steers the line writer.
+void trace(char c) {
   if (params.trace_chars) print("c = '%c' (0x%x)\n", c, c);
 }
 
@@ -26,11 +22,6 @@ Quoting current_quoting() {
   if (params.N_mode) return Quoting::as_typed;
   if (output.in_string) return Quoting::string;
   return output.in_constant ? Quoting::constant : Quoting::none;
-}
-
-void begin_fortran_comment(CommentKind kind) {
-  if (!output.in_message) close_subscripts();
-  begin_comment(kind);
 }
 
 void fortran_out(char c) {
@@ -65,17 +56,16 @@ bool line_needs_prefix() {
 
 // Whether characters need nothing but a place in the C line, as most do.
 bool writing_plain_C() {
-  return is_c_like(params.language) && out_file != nullptr && !params.trace_chars &&
-         !output.meta_mode;
+  return is_c_like(params.language) && !params.trace_chars && !output.meta_mode;
 }
 
 [[gnu::noinline]] void route(char c) {
-  arrive(c);
+  trace(c);
   if (writing_fortran()) return fortran_out(c);
 
   if (at_line_start && line_needs_prefix()) {
     for (const char mark : meta_prefix()) {
-      arrive(mark);
+      trace(mark);
       text_out(mark);
     }
   }
@@ -90,13 +80,13 @@ void ini_line_writers() {
   ini_text_lines();
 }
 
-void C_putc(char c) {
+void put_char(char c) {
   if (!writing_plain_C()) return route(c);
   at_line_start = c == '\n';
   C_out(c);
 }
 
-void out_str(std::string_view text) {
+void put_text(std::string_view text) {
   if (text.empty() || !writing_plain_C()) {
     for (const char c : text) route(c);
     return;
@@ -105,30 +95,29 @@ void out_str(std::string_view text) {
   C_out(text);
 }
 
-void end_begun_line() {
-  if (writing_fortran() ? !line_is_empty() : !text_line.text.empty()) C_putc('\n');
-}
+bool line_is_begun() { return writing_fortran() ? !line_is_empty() : !text_line.text.empty(); }
 
 bool statement_continues() { return after_ampersand && writing_free_form(); }
 
-void begin_ready_made_line() {
-  if (out_file == nullptr) open_out();
-  begin_fortran_comment(CommentKind::ready_made);
+void begin_fortran_comment(CommentKind kind) {
+  if (!output.in_message) close_subscripts();
+  begin_comment(kind);
 }
 
 void begin_meta_lines(CommentKind kind) {
-  arrive(tok::kBeginMeta);
+  trace(tok::kBeginMeta);
   if (writing_fortran()) return begin_fortran_comment(kind);
   RAT_out('\n');
   at_line_start = false;
 }
 
 void end_meta_lines() {
-  arrive(tok::kEndMeta);
-  if (writing_fortran())
+  trace(tok::kEndMeta);
+  if (writing_fortran()) {
     end_meta_comment();
-  else
+  } else {
     RAT_out('\n');
+  }
 }
 
 InterposedLines::InterposedLines() : line_(text_line, {}), at_line_start_(at_line_start, true) {}

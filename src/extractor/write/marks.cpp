@@ -1,0 +1,38 @@
+#include "extractor/write/marks.hpp"
+
+#include "core/format.hpp"
+#include "extractor/name_spellings.hpp"
+#include "extractor/pass_two.hpp"
+#include "extractor/write/output_language.hpp"
+#include "extractor/write/sink.hpp"
+
+namespace mavo {
+namespace {
+
+void prn_mod_num(Format format, unsigned section) {
+  if (!params.line_info) return;
+  if (writing_fortran()) begin_ready_made_line();
+  out_str(nsprintf(format, comment_char(), section, end_comment_char[lan_num(out_language)]));
+}
+
+}  // namespace
+
+void out_section_start(unsigned section) { prn_mod_num("%c* %ld: *%c\n", section); }
+
+void out_section_end(unsigned section) { prn_mod_num("%c* :%ld *%c\n", section); }
+
+void out_line_mark(Token mark) {
+  if (!params.line_info) return;
+  nearest_line = mark.line();
+
+  char first = params.language == Language::tex ? '%' : '#';
+  if (writing_fortran()) {
+    begin_ready_made_line();
+    first = line_char();
+  } else {
+    end_begun_line();
+  }
+  out_str(nsprintf("%cline %u \"%s\"\n", first, nearest_line, output_spelling(mark.file())));
+}
+
+}  // namespace mavo
