@@ -29,6 +29,14 @@ test: packages-test build/Makefile
 	cmake --build --preset release -j $(JOBS)
 	ctest --preset release -j $(JOBS)
 
+bench: packages-bench all
+	python3 -B bench/run.py build/bin build/bench
+
+fuzz: packages-fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	tests/fuzz/run build/fuzz $(MINUTES) $(JOBS)
+
 clean:
 	rm -rf build
 
