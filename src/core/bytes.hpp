@@ -5,6 +5,8 @@
 
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -32,9 +34,26 @@ constexpr bool continues_character(char c) { return (c & 0xC0) == 0x80; }
 constexpr char to_upper(char c) { return is_lower(c) ? static_cast<char>(c - 'a' + 'A') : c; }
 constexpr char to_lower(char c) { return is_upper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// The sets are short and mostly literals, of which a loop makes a few comparisons and no call.
 constexpr bool is_one_of(char c, std::string_view set) {
-  return set.find(c) != std::string_view::npos;
+  for (const char member : set) {
+    if (member == c) return true;
+  }
+  return false;
 }
+
+// A class of bytes as a table, for the loops that pass over whole runs of them.
+class ByteClass {
+ public:
+  constexpr explicit ByteClass(bool (*belongs)(char)) {
+    for (std::size_t c = 0; c < members_.size(); ++c) members_[c] = belongs(static_cast<char>(c));
+  }
+
+  constexpr bool operator()(char c) const { return members_[c]; }
+
+ private:
+  std::array<bool, 256> members_{};
+};
 
 inline std::string uppercase(std::string_view text) {
   std::string result(text);

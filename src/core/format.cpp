@@ -1,5 +1,6 @@
 #include "core/format.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/bytes.hpp"
@@ -15,7 +16,8 @@ struct Conversion {
 
 // Takes a conversion off the front of `text`, which follows a '%'.
 Conversion take_conversion(std::string_view& text) {
-  const std::string_view layout = text.substr(0, text.find_first_not_of("-+ #.0123456789"));
+  const auto is_layout = [](char c) { return is_digit(c) || is_one_of(c, "-+ #."); };
+  const std::string_view layout(text.begin(), std::ranges::find_if_not(text, is_layout));
   text.remove_prefix(layout.size());
   while (text.starts_with('l')) text.remove_prefix(1);
   if (text.empty()) return {layout, '%'};
@@ -40,7 +42,10 @@ std::string spell(Conversion conversion, std::string_view text) {
 }
 
 std::string spell(Conversion conversion, std::int64_t number) {
-  if (conversion.letter == 'c') return spell(conversion, std::string(1, static_cast<char>(number)));
+  if (conversion.letter == 'c') {
+    const auto c = static_cast<char>(number);
+    return spell(conversion, std::string_view(&c, 1));
+  }
   if (is_one_of(conversion.letter, "oxX")) {
     return laid_out(conversion.layout, {'l', 'l', conversion.letter},
                     static_cast<unsigned long long>(number));

@@ -3,6 +3,7 @@
 #include "core/bytes.hpp"
 #include "core/messages.hpp"
 #include "core/program.hpp"
+#include "core/scoped.hpp"
 #include "core/translator.hpp"
 
 namespace mavo {
@@ -51,6 +52,13 @@ void ini0_language() {
     params.N_mode = true;
     params.line_info = false;
   }
+}
+
+void follow_options() {
+  if (!is_fortran(params.language)) return ini0_language();
+  const Scoped form(params.free_form);
+  const Scoped endings(params.auto_semi);
+  ini0_language();
 }
 
 void frz_params() {

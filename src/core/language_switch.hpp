@@ -41,6 +41,10 @@ void ini_language(char letter);
 // To be called after `params.language` was set.
 void ini0_language();
 
+// The same when the language has been chosen before, and options have followed. These may have
+// changed Fortran's source form, as in "@n9[-n&]", which choosing it afresh would undo.
+void follow_options();
+
 // To be called after `params` was changed or restored.
 void frz_params();
 

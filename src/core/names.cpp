@@ -1,5 +1,6 @@
 #include "core/names.hpp"
 
+#include <algorithm>
 #include <map>
 
 #include "core/console.hpp"
@@ -10,9 +11,12 @@
 namespace mavo {
 namespace {
 
-// The index lists names that differ only in case in the order of their chains, so the number of
-// chains and the hash function both show in the output.
-constexpr std::size_t kChains = 353;
+// A prime, and enough to keep the chains short when the table is full.
+constexpr std::size_t kChains = 8191;
+
+// The index lists names that differ only in case in the order of `hashed_names`, so this number and
+// `group_of` both show in the output.
+constexpr std::size_t kGroups = 353;
 
 Table<char> byte_mem;
 std::array<NAME_ENTRY*, kChains> hash{};
@@ -25,7 +29,13 @@ std::vector<CountedArray<MOD_INFO>> mod_infos;
 
 std::size_t chain_of(std::string_view text) {
   std::size_t h = 0;
-  for (char c : text) h = (2 * h + c) % kChains;
+  for (char c : text) h = 31 * h + c;
+  return h % kChains;
+}
+
+std::size_t group_of(const NAME_ENTRY* name) {
+  std::size_t h = 0;
+  for (char c : name->text) h = (2 * h + c) % kGroups;
   return h;
 }
 
@@ -83,9 +93,15 @@ NAME_ENTRY& id_lookup(std::string_view text, cat::Category category) {
 }
 
 std::vector<NAME_ENTRY*> hashed_names() {
-  std::vector<NAME_ENTRY*> names;
+  std::array<std::vector<NAME_ENTRY*>, kGroups> groups;
   for (NAME_ENTRY* head : hash) {
-    for (NAME_ENTRY* name = head; name; name = name->hash_next) names.push_back(name);
+    for (NAME_ENTRY* name = head; name; name = name->hash_next)
+      groups[group_of(name)].push_back(name);
+  }
+  std::vector<NAME_ENTRY*> names;
+  for (std::vector<NAME_ENTRY*>& group : groups) {
+    std::ranges::sort(group, std::greater(), &NAME_ENTRY::number);
+    names.insert(names.end(), group.begin(), group.end());
   }
   return names;
 }

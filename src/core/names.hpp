@@ -71,7 +71,7 @@ void ini_names();
 // the same text.
 NAME_ENTRY& id_lookup(std::string_view text, cat::Category category = cat::normal);
 
-// Every identifier, chain after chain of the hash table.
+// Every identifier, in groups that a hash of their texts decides; in each the newest comes first.
 std::vector<NAME_ENTRY*> hashed_names();
 
 // Finds or enters a module name. Reports and returns null when it begins, or begins with, another.

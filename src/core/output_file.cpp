@@ -49,6 +49,9 @@ bool is_input_file(std::string_view name) {
 }
 
 void ASCII_file_write(OutputFile& file, std::string_view text) {
+  const auto holds = [text](char c) { return text.find(c) != std::string_view::npos; };
+  if (!holds(kParameterMark) && !holds(kTypedSemicolon)) return file.write(text);
+
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == kParameterMark && i + 1 < text.size()) {
       file.write(nsprintf("[[%c]]", '0' + text[++i]));

@@ -10,10 +10,10 @@
 
 namespace mavo {
 
-// Makes `language` the current one, and its file the one that is written.
-void set_output_file(Language language);
+// Makes the current language's file the one that is written.
+void set_output_file();
 
-// The same for a language that a token text names. Texts do not carry the options that chose the
+// Turns to a language that a token text names. Texts do not carry the options that chose the
 // dialect, so those follow the language here.
 void change_language(Language language);
 

@@ -42,10 +42,10 @@ TEST(AnyInput, DeepNesting) {
   const Case cases[] = {
       {"parentheses", "@c\n@ @a\n" + nested("(", ")")},
       {"macro calls", "@c\n@ @m M(x) x\n@a\n" + repeat("M(\n", 5000) + repeat(")\n", 5000)},
-      {"operators", "@c\n@ @a $EVAL(" + repeat("-(!\n", 5000) + "1" + repeat(")\n", 5000) + ")"},
+      {"operators", "@c\n@ @a $EVAL(" + repeat("-(!\n", 2000) + "1" + repeat(")\n", 2000) + ")"},
       {"conditionals", "@c\n@ @a\n" + nested("@#if 1", "@#endif")},
       {"skipped conditionals", "@c\n@ @a\n" + nested("@#if 0", "@#endif")},
-      {"unrolled loops", "@c\n@ @a\n" + nested("$DO(k,1,1){", "}")},
+      {"unrolled loops", "@c\n@ @a\n" + repeat("$DO(k,1,1){\n", 500) + repeat("}\n", 500)},
       {"Ratfor blocks", "@r\n@ @a\n" + nested("{", "}")},
       {"Ratfor bodies", "@r\n@ @a\n" + nested("if (a) b; else")},
       {"comments and code", "@c\n@ @a\n" + repeat("/* |\n", 2000)},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "core/input/get_line.hpp"
 #include "core/input/state.hpp"
@@ -15,11 +16,11 @@ inline std::string_view rest_of_line() {
 }
 
 // Takes the characters of the line for which `belongs` holds, and returns them.
-std::string_view take_while(auto belongs) {
-  const char* const first = loc;
+std::string_view take_while(const auto& belongs) {
   const char* const end = limit();
-  while (loc < end && belongs(*loc)) ++loc;
-  return {first, loc};
+  char* next = loc;
+  while (next < end && belongs(*next)) ++next;
+  return {std::exchange(loc, next), next};
 }
 
 // Passes over the rest of the line.

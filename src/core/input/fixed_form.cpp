@@ -21,6 +21,11 @@ constexpr std::size_t kGap = 5;        // Blanks between joined lines.
 constexpr std::size_t kRoomAtEnd = 2;  // Blanks after the last one.
 constexpr std::size_t kOpen = std::string::npos;
 
+// The bytes that can open or close a comment or a character constant.
+constexpr ByteClass kMayDelimit([](char c) {
+  return is_one_of(c, "*/'\"!") || c == kShortComment || c == kLongComment;
+});
+
 bool all_blank(std::string_view text) { return without_trailing_blanks(text).empty(); }
 
 bool is_control_line(std::string_view line) {
@@ -50,8 +55,9 @@ bool read_card(INPUT_PRMS& input, std::string& card) {
   const std::optional<std::string_view> line = read_physical_line(input);
   if (!line) return false;
   const bool bang_comments = params.bang_cmnts[params.lan_no] && !line->starts_with('@');
-  card.clear();
-  for (char c : *line) {
+  const auto rest = std::ranges::find_if(*line, [](char c) { return is_one_of(c, "\t;!"); });
+  card.assign(line->begin(), rest);
+  for (char c : std::string_view(rest, line->end())) {
     if (c == '\t') {
       card.append(kCodeStart, ' ');
     } else if (c == ';') {
@@ -186,6 +192,7 @@ void Statement::scan_for_cmnts(std::size_t from) {
   };
   for (std::size_t i = from; i < text_.size(); ++i) {
     const char c = text_[i];
+    if (!kMayDelimit(c)) continue;
     const char next = text_[i + 1];
     if (in_long_comment()) {
       if (c == '*' && next == '/') comments_.back().end = ++i + 1;

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -24,7 +25,12 @@ class Collector {
     tokens_ += c;
   }
   void add(std::string_view text) {
-    for (const char c : text) add(c);
+    if (length_ + text.size() <= room_ && std::ranges::none_of(text, is_raw_byte)) {
+      length_ += text.size();
+      tokens_ += text;
+    } else {
+      for (const char c : text) add(c);
+    }
   }
 
   void add_token(char token) { tokens_ += token; }

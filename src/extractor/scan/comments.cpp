@@ -9,7 +9,9 @@ namespace {
 // Passes over a comment up to its end or that of the line. True when it goes on in the next line,
 // which has then been read.
 bool skip_comment(bool is_long) {
-  while (loc < limit()) {
+  while (true) {
+    take_while([](char c) { return c != '*' && c != '@'; });
+    if (loc >= limit()) break;
     const char c = *loc++;
     if (c == '*' && accept("/")) return false;
     if (c != '@') continue;

@@ -97,7 +97,7 @@ char skip_branches(bool to_endif, bool after_else) {
 char skip_without_trace(bool to_endif, bool after_else) {
   const PARAMS before = params;
   const char command = skip_branches(to_endif, after_else);
-  use_params(before);
+  if (params.language != before.language || params.N_mode != before.N_mode) use_params(before);
   return command;
 }
 

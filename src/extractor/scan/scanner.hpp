@@ -77,7 +77,9 @@ inline bool keeps_blanks() { return params.N_mode || scanner.scanning_meta; }
 
 inline bool in_fixed_form() { return !params.free_form[params.lan_no]; }
 
-inline bool is_identifier_character(char c) { return is_alphanumeric(c) || c == '_' || c == '$'; }
+inline constexpr ByteClass is_identifier_character([](char c) {
+  return is_alphanumeric(c) || c == '_' || c == '$';
+});
 
 // Steps over `text` if it comes next in the line.
 inline bool accept(std::string_view text) {

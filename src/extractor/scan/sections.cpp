@@ -194,7 +194,7 @@ void scan_limbo() {
   chk_override(before_limbo);
   fin_language();
   global_params = params;
-  set_output_file(params.language);
+  set_output_file();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "extractor/scan/skipping.hpp"
+#include "extractor/pass_one.hpp"
 
 #include <optional>
 
@@ -113,7 +114,8 @@ void switch_language(char command) {
   if (command != code::kLanguageSwitch) --loc;
   read_language_command();
   keep_if_in_limbo();
-  set_output_file(params.language);
+  set_output_file();
+  if (free_Fortran) document.has_free_form = true;
 }
 
 }  // namespace mavo

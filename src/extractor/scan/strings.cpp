@@ -10,8 +10,9 @@ class StringReader {
  public:
   Lexeme read() {
     text_.add(*loc++);
-    while (depth_ > 0 && (loc < limit() ? read_character() : continue_on_next_line())) {
-    }
+    do {
+      read_plain_run();
+    } while ((loc < limit() ? read_character() : continue_on_next_line()) && depth_ > 0);
     if (text_.overflowed()) {
       print("\n! String too long: %s...", text_.beginning());
       raise_history(Severity::error);
@@ -21,6 +22,12 @@ class StringReader {
 
  private:
   bool parenthesised() const { return opener_ == '('; }
+
+  // Most of a string is characters that stand for themselves in every language.
+  void read_plain_run() {
+    static constexpr ByteClass kPlain([](char c) { return !is_one_of(c, "\"'()/"); });
+    text_.add(take_while([](char c) { return kPlain(c) && c != cont_char; }));
+  }
 
   // These return false when the string cannot go on.
   bool read_character() {

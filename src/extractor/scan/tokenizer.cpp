@@ -83,7 +83,9 @@ Lexeme read_line_end() {
   if (from_buffer || stop_the_scan) return {.code = code::kEndOfScan};
   if (!advance_to_next_line()) return {.code = code::kNewModule};
 
-  ready_tokens.assign(scanner.preprocessing ? 0 : std::exchange(scanner.owed_newlines, 0), '\n');
+  ready_tokens.clear();
+  if (scanner.owed_newlines > 0 && !scanner.preprocessing)
+    ready_tokens.assign(std::exchange(scanner.owed_newlines, 0), '\n');
   append_line_break(ready_tokens);
   scanner.suppress_newline = false;
   return ready_tokens.empty() ? kNothing : Lexeme{.code = tok::kNewline, .text = ready_tokens};
@@ -184,7 +186,7 @@ const Operator* find_operator(char first, char second) {
   return nullptr;
 }
 
-Lexeme read_operator() {
+inline Lexeme read_operator() {
   const char c = *loc++;
   if (params.language == Language::verbatim || loc == limit()) return {.code = c};
 
@@ -225,12 +227,10 @@ Lexeme read_continuation() {
   return {.code = c};
 }
 
-Lexeme prs_regular_code() {
-  const char c = *loc;
+// Whatever may be more than a word or an operator.
+[[gnu::noinline]] Lexeme read_other(char c, bool after_include) {
   const bool verbatim = params.language == Language::verbatim;
-  const bool after_include = std::exchange(scanner.after_include, false);
 
-  if (starts_identifier(c)) return read_identifier();
   if (is_space(c)) return read_white_space();
   if (may_open_comment(c)) {
     if (const auto opener = comment_at_loc()) return read_comment(*opener, params.keep_comments);
@@ -253,6 +253,21 @@ Lexeme prs_regular_code() {
   if (c == kTypedSemicolon && is_fortran(params.language) && !free_Fortran) return {.code = *loc++};
   if (is_raw_byte(c)) return ready({tok::kRawByte, *loc++});
   return read_operator();
+}
+
+// The punctuation that `read_other` has no case for, unless the style has given it a meaning.
+bool begins_operator(char c, bool after_include) {
+  static constexpr ByteClass kPunctuation(
+      [](char b) { return is_one_of(b, "()[]{},;:?=<>+-*&|"); });
+  return kPunctuation(c) && !after_include && !params.in_format && c != cont_char &&
+         c != wt_style.dot_constant_begin;
+}
+
+Lexeme prs_regular_code() {
+  const char c = *loc;
+  const bool after_include = std::exchange(scanner.after_include, false);
+  if (begins_operator(c, after_include)) return read_operator();
+  return starts_identifier(c) ? read_identifier() : read_other(c, after_include);
 }
 
 // TeX code is not cut into tokens: it comes in runs, each up to a comment or the end of the line.
@@ -285,7 +300,7 @@ Lexeme prs_TeX_code() {
 }
 
 // Where blanks are kept, those before "@#" or the end of the line still are not.
-void skip_insignificant_blanks() {
+inline void skip_insignificant_blanks() {
   char* const start = loc;
   if (keeps_blanks()) {
     take_while(is_blank);

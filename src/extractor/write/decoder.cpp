@@ -17,7 +17,7 @@
 namespace mavo {
 namespace {
 
-void switch_language(std::uint8_t bit) {
+void follow_language(std::uint8_t bit) {
   if (!std::has_single_bit(bit)) return;
   const Language language{bit};
   if (is_ratfor(language) && !Rat_OK("(send_single)"))
@@ -36,7 +36,7 @@ void obey(Token command) {
     case escape::kLineInfo: params.line_info = command.flag(); break;
     case escape::kPlainText: params.N_mode = false; break;
     case escape::kNModeText: params.N_mode = true; break;
-    default: switch_language(static_cast<std::uint8_t>(command.operand()));
+    default: follow_language(static_cast<std::uint8_t>(command.operand()));
   }
 }
 

@@ -72,7 +72,7 @@ bool push_expansion(NameNumber name) {
 
 void out_word(NameNumber name) {
   if (output.out_state == OutState::word && !params.N_mode) C_putc(' ');
-  out_str(output_spelling(name));
+  out_run(output_spelling(name));
   end_word();
 }
 

@@ -34,7 +34,9 @@ void fortran_out(char c) {
   if (c != ' ' && c != '\n') after_ampersand = c == '&' && quoting == Quoting::none;
   if (!params.reverse_subs[params.lan_no]) return buffer_out(c, quoting);
 
-  if (c == '\n' ? !statement_continues() : c == ';' && quoting == Quoting::none) flush_subscripts();
+  const bool ends_statement =
+      c == '\n' ? !statement_continues() : c == ';' && quoting == Quoting::none;
+  if (ends_statement) flush_subscripts();
   reverse_out(c, quoting);
 }
 
@@ -59,6 +61,7 @@ bool writing_plain_C() {
   return is_c_like(params.language) && !params.trace_chars && !output.meta_mode;
 }
 
+// Kept out of line, so that the common case below stays small.
 [[gnu::noinline]] void route(char c) {
   trace(c);
   if (writing_fortran()) return fortran_out(c);
@@ -71,6 +74,10 @@ bool writing_plain_C() {
   }
   text_out(c);
   at_line_start = c == '\n';
+}
+
+[[gnu::noinline]] void route(std::string_view text) {
+  for (const char c : text) route(c);
 }
 
 }  // namespace
@@ -87,12 +94,15 @@ void put_char(char c) {
 }
 
 void put_text(std::string_view text) {
-  if (text.empty() || !writing_plain_C()) {
-    for (const char c : text) route(c);
-    return;
-  }
+  if (text.empty() || !writing_plain_C()) return route(text);
   at_line_start = text.back() == '\n';
   C_out(text);
+}
+
+void put_run(std::string_view run) {
+  if (!writing_plain_C()) return route(run);
+  at_line_start = false;
+  C_out_run(run);
 }
 
 bool line_is_begun() { return writing_fortran() ? !line_is_empty() : !text_line.text.empty(); }

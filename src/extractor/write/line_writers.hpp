@@ -19,6 +19,7 @@ void ini_line_writers();
 // Write characters as they are.
 void put_char(char c);
 void put_text(std::string_view text);
+void put_run(std::string_view run);  // At least one character, and no newline.
 
 // Whether the current line holds anything yet.
 bool line_is_begun();

@@ -5,6 +5,7 @@
 #include "core/messages.hpp"
 #include "core/program.hpp"
 #include "core/style/parameters.hpp"
+#include "extractor/pass_one.hpp"
 #include "extractor/settings.hpp"
 #include "extractor/token_store.hpp"
 #include "extractor/write/decoder.hpp"
@@ -20,6 +21,8 @@ namespace {
 
 void start_output() {
   phase = 2;
+  // The texts no longer know their source form, and a file can have but one.
+  if (document.has_free_form) global_params.free_form[lan_num(Language::fortran90)] = true;
   use_params(global_params);
   rst_out(false);
   cur0_prms->line = 1;

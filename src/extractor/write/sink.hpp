@@ -22,6 +22,13 @@ inline void out_str(std::string_view text) {
   put_text(text);
 }
 
+// The same, faster, for a word or other text that holds no newline.
+inline void out_run(std::string_view run) {
+  if (run.empty()) return;
+  need_output_file();
+  put_run(run);
+}
+
 // Ends the current line, unless it is still empty.
 inline void end_begun_line() {
   if (line_is_begun()) C_putc('\n');

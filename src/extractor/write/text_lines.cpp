@@ -16,6 +16,10 @@ namespace {
 std::size_t longest_C_line = 0;  // Not counting the backslash.
 std::size_t longest_X_line = 0;
 
+bool fits_C_line(std::size_t length) {
+  return text_line.text.size() - text_line.start + length <= longest_C_line;
+}
+
 void end_C_line() {
   const bool spliced = text_line.last_char() == '\\';
   text_line.text += '\n';
@@ -70,13 +74,25 @@ void ini_text_lines() {
 
 void C_out(char c) {
   if (c == '\n') return end_C_line();
-  const bool full = text_line.text.size() - text_line.start >= longest_C_line;
-  if (full && !continues_character(c)) split_C();
+  if (!fits_C_line(1) && !continues_character(c)) split_C();
   text_line.text += c;
 }
 
 void C_out(std::string_view text) {
-  for (const char c : text) C_out(c);
+  for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;) {
+    C_out_run(text.substr(0, end));
+    end_C_line();
+    text.remove_prefix(end + 1);
+  }
+  C_out_run(text);
+}
+
+void C_out_run(std::string_view run) {
+  if (fits_C_line(run.size())) {
+    text_line.text += run;
+  } else {
+    for (const char c : run) C_out(c);
+  }
 }
 
 void X_out(char c) {

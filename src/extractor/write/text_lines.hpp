@@ -29,6 +29,7 @@ void ini_text_lines();
 
 void C_out(char c);
 void C_out(std::string_view text);
+void C_out_run(std::string_view run);  // Without a newline.
 void X_out(char c);
 void RAT_out(char c);
 

@@ -153,6 +153,11 @@ constexpr bool is_ordinary(char token) {
   return is_printable(token) && !is_one_of(token, ";=<>![]{}`\\+-*/&|:");
 }
 
+// Some of those cases matter only to Fortran and Ratfor.
+constexpr bool is_ordinary_in_C(char token) {
+  return is_ordinary(token) || is_one_of(token, ";[]{}\\");
+}
+
 void spell(char token) {
   const bool fortran_like = is_fortran_like(params.language);
   switch (token) {
@@ -229,15 +234,17 @@ void out_dflt(char c) {
 
 void out_ordinary(std::string_view& unread) {
   static constexpr PlainTokens kOrdinary(is_ordinary);
-  const std::string_view run = kOrdinary.take(unread);
+  static constexpr PlainTokens kOrdinaryInC(is_ordinary_in_C);
+  const bool in_C = is_c_like(params.language) && !output.send_rp;
+  const std::string_view run = (in_C ? kOrdinaryInC : kOrdinary).take(unread);
   if (run.empty()) return;
-  out_str(run);
+  out_run(run);
   output.last_token = output.in_constant ? '\0' : run.back();
   if (output.out_state != OutState::literal) output.out_state = OutState::symbol;
 }
 
 void out_op(std::string_view text) {
-  out_str(text);
+  out_run(text);
   output.out_state = OutState::symbol;
 }
 

@@ -62,6 +62,7 @@ struct Place {
   const Scrap& operator*() const { return translation.scraps[offset]; }
   const Scrap* operator->() const { return &**this; }
 
+  bool is(Category category) const { return (*this)->cat == category; }
   bool is(Pattern pattern) const { return pattern.accepts((*this)->cat); }
 
   // Whether the translation itself, no text that it refers to, starts with these bytes.

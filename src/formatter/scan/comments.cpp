@@ -34,6 +34,7 @@ class CommentText {
   int copy() {
     Outcome outcome = Outcome::goes_on;
     while (outcome == Outcome::goes_on) {
+      take_plain_run();
       outcome = loc > limit() ? pass_line_end() : take_character();
     }
 
@@ -96,6 +97,15 @@ class CommentText {
   }
 
   static bool at_long_comment_end() { return long_comment && loc[0] == '*' && loc[1] == '/'; }
+
+  // Most of a comment is characters that stand for themselves.
+  void take_plain_run() const {
+    static constexpr ByteClass kPlain(
+        [](char c) { return !is_one_of(c, "*|@\\{}%\t") && c != kTypedSemicolon; });
+    if (doing_cdir) return;
+    const std::string_view run = take_while(kPlain);
+    if (typesetting_) app_str(run);
+  }
 
   Outcome take_character() {
     if (at_long_comment_end()) {

@@ -184,8 +184,7 @@ void obey_language_command(Code command) {
   if (command != code::L_switch) --loc;
   read_language_command();
   if (module_count == 0) global_params = params;
-  // Deriving Fortran's state again would undo the "-n&" of "@n9[-n&]", which the extractor obeys.
-  if (!is_fortran(params.language)) ini0_language();
+  follow_options();
   // The line reader has taken the command for a statement, and ended it with a ';'.
   if (has_automatic_line_ends()) drop_rest_of_line();
 }

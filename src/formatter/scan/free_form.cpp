@@ -90,8 +90,8 @@ void FreeFormStatement::note(Code token) {
   }
 }
 
-bool FreeFormStatement::ends_here() const {
-  return state_ == State::open && the_part == SectionPart::code && is_trailer(rest_of_line());
+bool FreeFormStatement::only_trailer_follows() {
+  return the_part == SectionPart::code && is_trailer(rest_of_line());
 }
 
 }  // namespace mavo

@@ -16,13 +16,15 @@ class FreeFormStatement {
   void note(Code token);
 
   // Whether a ';' is due at `loc`.
-  bool ends_here() const;
+  bool ends_here() const { return state_ == State::open && only_trailer_follows(); }
 
   // Whether the last line of code asked to be continued, and no code has come since.
   bool is_continued() const { return state_ == State::continued; }
 
  private:
   enum class State { closed, open, continued };
+
+  static bool only_trailer_follows();
 
   State state_ = State::closed;
 };

@@ -25,9 +25,9 @@ inline bool in_fortran_like() { return is_fortran_like(params.language); }
 inline bool has_automatic_line_ends() { return params.is_90 && params.auto_semi[params.lan_no]; }
 
 // Bytes beyond ASCII are letters of some other alphabet, except those that the line readers use.
-constexpr bool is_identifier_char(char c) {
+inline constexpr ByteClass is_identifier_char([](char c) {
   return is_alphanumeric(c) || c == '_' || c == '$' ||
          (!is_ascii(c) && c != kShortComment && c != kLongComment);
-}
+});
 
 }  // namespace mavo

@@ -114,10 +114,6 @@ bool is_label() {
 
 }  // namespace
 
-bool begins_number(char c) {
-  return is_digit(c) || (c == '.' && is_digit(*loc)) || (c == '\\' && is_octal_digit(*loc));
-}
-
 Code get_number() {
   --loc;
   text.clear();

@@ -6,6 +6,8 @@
 
 #pragma once
 
+#include "core/bytes.hpp"
+#include "core/input/state.hpp"
 #include "formatter/scan/codes.hpp"
 
 namespace mavo {
@@ -15,7 +17,9 @@ constexpr char kOctalMark = '~';
 constexpr char kBinaryMark = '&';
 
 // Whether a number begins with `c`, which has been taken from the input.
-bool begins_number(char c);
+inline bool begins_number(char c) {
+  return is_digit(c) || (c == '.' && is_digit(*loc)) || (c == '\\' && is_octal_digit(*loc));
+}
 
 // Reads that number into `id_text`. It is a `code::constant` or a `code::stmt_label`.
 Code get_number();

@@ -75,15 +75,20 @@ constexpr Operator kOperators[] = {
     {"#<", code::macro_module_name},
 };
 
-// For each character, the rows that begin with it, one bit to a row.
-constexpr auto kRowsBeginningWith = [] {
+// For each character, the rows that allow it at `place`, one bit to a row.
+constexpr auto rows_allowing(std::size_t place) {
   static_assert(std::size(kOperators) <= 64);
   std::array<std::uint64_t, 256> rows{};
   for (std::size_t row = 0; row < std::size(kOperators); ++row) {
-    rows[kOperators[row].spelling.front()] |= std::uint64_t{1} << row;
+    const std::string_view spelling = kOperators[row].spelling;
+    for (std::size_t c = 0; c < rows.size(); ++c) {
+      if (place >= spelling.size() || spelling[place] == c) rows[c] |= std::uint64_t{1} << row;
+    }
   }
   return rows;
-}();
+}
+constexpr auto kRowsByFirst = rows_allowing(0);
+constexpr auto kRowsBySecond = rows_allowing(1);
 
 bool slashes_open_comment() {
   if (in_fortran_like()) return params.slash_cmnts[params.lan_no] && outside_format();
@@ -115,7 +120,7 @@ Code get_punctuation(char c) {
     long_comment = opener->is_long;
     return code::begin_comment;
   }
-  for (std::uint64_t rows = kRowsBeginningWith[c]; rows != 0; rows &= rows - 1) {
+  for (std::uint64_t rows = kRowsByFirst[c] & kRowsBySecond[*loc]; rows != 0; rows &= rows - 1) {
     const Operator& row = kOperators[std::countr_zero(rows)];
     if (!text.starts_with(row.spelling) || !row.applies()) continue;
     loc += row.spelling.size() - 1;

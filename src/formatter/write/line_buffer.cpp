@@ -1,6 +1,7 @@
 #include "formatter/write/line_buffer.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/bytes.hpp"
 #include "core/input/state.hpp"
@@ -26,6 +27,14 @@ std::size_t start_of_last_character(std::string_view line) {
 }  // namespace
 
 void LineBuffer::allocate() { chars_ = alloc<char>("ll"); }
+
+void LineBuffer::put(std::string_view text) {
+  if (text.size() <= chars_.size() - length_) {
+    std::ranges::copy(text, chars_.data() + std::exchange(length_, length_ + text.size()));
+  } else {
+    for (const char c : text) put(c);
+  }
+}
 
 // Writes the first `count` characters as a line, and keeps the rest.
 void LineBuffer::flush_buffer(std::size_t count, LineEnd end) {
@@ -100,11 +109,6 @@ void LineBuffer::cut() {
   const std::size_t count = start_of_last_character(text());
   warn("\n! Line had to be broken (output l. %u):\n%s\n", out_line_, text().substr(0, count));
   flush_buffer(count, LineEnd::per_cent);
-}
-
-void out_str(std::string_view text) {
-  if (!output_on) return;
-  for (const char c : text) out_buf.put(c);
 }
 
 // A '%' with no blank beside it may well be text, as in \verb or in a web address.

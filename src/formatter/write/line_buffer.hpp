@@ -32,6 +32,8 @@ class LineBuffer {
     chars_[length_++] = c;
   }
 
+  void put(std::string_view text);
+
   // The '%' just put begins a comment, which has to stay one if the line is broken inside it.
   void mark_comment() { comment_start_ = std::min(comment_start_, length_ - 1); }
 
@@ -77,7 +79,9 @@ inline LineBuffer out_buf;
 inline void out(char c) {
   if (output_on) out_buf.put(c);
 }
-void out_str(std::string_view text);
+inline void out_str(std::string_view text) {
+  if (output_on) out_buf.put(text);
+}
 
 // Appends the character of the author's TeX text that has just been taken from the input.
 void out_copied(char c);

@@ -1,5 +1,7 @@
 #include "formatter/write/names.hpp"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "core/bytes.hpp"
@@ -22,6 +24,9 @@ bool in_capitals(const NAME_ENTRY& name) {
 
 // Outside TeX code, a name that begins with a backslash is a formula of the author's.
 void out_escaped(std::string_view text) {
+  static constexpr ByteClass kSpecial(is_tex_special);
+  if (std::ranges::none_of(text, std::cref(kSpecial))) return out_str(text);
+
   const bool is_formula = text.starts_with('\\') && params.language != Language::tex;
   if (is_formula) out('$');
   char previous = '\0';

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/allocator.hpp"
@@ -11,8 +12,8 @@ namespace mavo {
 namespace {
 
 struct TEX_OUTPUT_STATE {
-  std::span<const Token> text;
-  std::size_t next_tok = 0;
+  const Token* start = nullptr;
+  std::span<const Token> rest_below;  // What the level below goes on with.
   TranslateMode mode = TranslateMode::outer;
   std::size_t nesting = 0;
 };
@@ -25,9 +26,11 @@ std::size_t nesting_limit() {
   return limit;
 }
 
-void push_level(Text text, TranslateMode mode, std::size_t nesting) {
+inline void push_level(Text text, TranslateMode mode, std::size_t nesting,
+                       std::span<const Token>& unread) {
   if (nesting > nesting_limit()) overflow("stack levels", "kw");
-  stack.push_back({tok_mem[text], 0, mode, nesting});
+  const std::span<const Token> tokens = tok_mem[text];
+  stack.push_back({tokens.data(), std::exchange(unread, tokens), mode, nesting});
   most_levels = std::max(most_levels, stack.size());
 }
 
@@ -35,28 +38,30 @@ void push_level(Text text, TranslateMode mode, std::size_t nesting) {
 
 TextReader::TextReader(Text text) : outer_levels_(stack.size()) {
   if (stack.empty()) {
-    push_level(text, TranslateMode::outer, 1);
+    push_level(text, TranslateMode::outer, 1, unread_);
   } else {
-    push_level(text, stack.back().mode, stack.back().nesting + 1);
+    push_level(text, stack.back().mode, stack.back().nesting + 1, unread_);
   }
 }
 
 TextReader::~TextReader() { stack.resize(outer_levels_); }
 
-Token TextReader::get_output() {
+// Leaves the texts that have ended and enters those referred to, up to the next token.
+Token TextReader::change_level() {
   for (;;) {
-    TEX_OUTPUT_STATE& level = stack.back();
-    if (level.next_tok == level.text.size()) {
+    if (unread_.empty()) {
       if (stack.size() == outer_levels_ + 1) return tok::QUIT;
+      unread_ = stack.back().rest_below;
       stack.pop_back();
       continue;
     }
-    const bool at_front = level.next_tok == 0;
-    const Token token = level.text[level.next_tok++];
+    const TEX_OUTPUT_STATE& level = stack.back();
+    const bool at_front = unread_.data() == level.start;
+    const Token token = take();
     if (!is_text_ref(token)) return token;
     const bool is_inner = kind_of(token) == TokenKind::inner_text;
     push_level(referenced_text(token), is_inner ? TranslateMode::inner : level.mode,
-               at_front ? level.nesting : level.nesting + 1);
+               at_front ? level.nesting : level.nesting + 1, unread_);
   }
 }
 

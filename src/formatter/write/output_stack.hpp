@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 
 #include "formatter/scraps.hpp"
 #include "formatter/texts.hpp"
@@ -23,13 +24,23 @@ class TextReader {
   TextReader& operator=(const TextReader&) = delete;
 
   // The next byte, instruction or name. At the end of the text it is `tok::QUIT`.
-  Token get_output();
+  Token get_output() {
+    return unread_.empty() || is_text_ref(unread_.front()) ? change_level() : take();
+  }
 
   // Whether the last token belongs to a display or to a paragraph.
   TranslateMode mode() const;
 
  private:
+  Token take() {
+    const Token token = unread_.front();
+    unread_ = unread_.subspan(1);
+    return token;
+  }
+  Token change_level();
+
   std::size_t outer_levels_;
+  std::span<const Token> unread_;  // Of the top level.
 };
 
 // Prints the stack's line of the statistics.

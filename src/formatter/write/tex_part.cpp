@@ -29,6 +29,7 @@ Code copy_TeX() {
       fin_line();
       if (!next_line()) return code::new_module;
     }
+    out_str(take_while([](char c) { return !is_one_of(c, "|@%"); }));
     const char c = *loc++;
     if (c == '|') return c;
     if (c != '@') {

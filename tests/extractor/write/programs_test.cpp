@@ -130,6 +130,17 @@ if (q >= 3 .and. q .ne. 4) p%y = 1
       "  3.5  1.0 A constant that is too long for one line; it is broken just anywhere!\n");
 }
 
+TEST(Programs, FreeFormChosenInsideADocumentOfAnotherLanguage) {
+  const Scratch folder(Files{{"doc.duv",
+                              "@c\n@ @a\nvoid f_(void);\nint main(void) { f_(); }\n"
+                              "@ @a\n@n9[-n& -n!]\nsubroutine f()\ncall g(1, &  ! why\n  2)\nend\n"
+                              "@<G@>\n@ @<G@>=\nsubroutine g(i, j)\ncharacter :: c = '='\n"
+                              "print '(a, i1)', c, i + j\nend\n"}});
+  folder.output_of({"mavogen0", "doc"});
+  folder.output_of({"gfortran", "doc.c", "doc.f90"});
+  EXPECT_EQ(folder.output_of({"./a.out"}), "=3\n");
+}
+
 TEST(Programs, CompilerErrorsPointAtTheirSource) {
   const Scratch folder(
       Files{{"doc.duv",
