@@ -58,6 +58,8 @@ PAIRS = [
     ("mavogen, Fortran / a quarter of it", gen("fortran"), gen("fortran-quarter"), 5.0),
     ("mavogen, Ratfor / a quarter of it", gen("ratfor"), gen("ratfor-quarter"), 5.0),
     ("mavodoc, C / a quarter of it", doc("c"), doc("c-quarter"), 5.0),
+    ("mavodoc, Fortran / a quarter of it", doc("fortran"), doc("fortran-quarter"), 5.0),
+    ("mavodoc, Ratfor / a quarter of it", doc("ratfor"), doc("ratfor-quarter"), 5.0),
     ("mavogen, sorted names / shuffled", gen("sorted"), gen("c"), 2.0),
     ("mavodoc, sorted names / shuffled", doc("sorted"), doc("c"), 2.0),
     ("mavogen, one module / shuffled", gen("one"), gen("c"), 2.0),

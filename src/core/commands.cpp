@@ -37,10 +37,22 @@ void add_to_name(std::string& mod_text, char c) {
   if (mod_text.size() < longest_name()) mod_text += c;
 }
 
+// Takes the words that need no such care, and the single blanks between them.
+void add_plain_run(std::string& mod_text) {
+  static constexpr ByteClass kPlain(
+      [](char c) { return !is_blank(c) && c != '@' && c != ';' && c != kShortComment; });
+  const char* const start = loc;
+  char* end = loc;
+  while (end < limit() && (kPlain(*end) || (*end == ' ' && end > start && end[-1] != ' '))) ++end;
+  mod_text += std::string_view(start, end).substr(0, longest_name() - mod_text.size());
+  loc = end;
+}
+
 void collect_name(std::string& mod_text, char new_module) {
   for (std::size_t depth = 1;;) {
     if (loc > limit() && !next_line())
       return report_unended_name("Input ended in section name", "");
+    add_plain_run(mod_text);
     if (*loc == '@') {
       const char next = loc[1];
       if (ccode[next] == new_module) return report_unended_name("Section name", " didn't end");

@@ -36,27 +36,31 @@ std::string laid_out(std::string_view layout, const std::string& type, T value) 
   return text;
 }
 
-std::string spell(Conversion conversion, std::string_view text) {
-  if (conversion.layout.empty()) return std::string(text);
-  return laid_out(conversion.layout, "s", std::string(text).c_str());
+void spell(std::string& result, Conversion conversion, std::string_view text) {
+  if (conversion.layout.empty()) {
+    result += text;
+  } else {
+    result += laid_out(conversion.layout, "s", std::string(text).c_str());
+  }
 }
 
-std::string spell(Conversion conversion, std::int64_t number) {
+void spell(std::string& result, Conversion conversion, std::int64_t number) {
   if (conversion.letter == 'c') {
     const auto c = static_cast<char>(number);
-    return spell(conversion, std::string_view(&c, 1));
+    spell(result, conversion, std::string_view(&c, 1));
+  } else if (is_one_of(conversion.letter, "oxX")) {
+    result += laid_out(conversion.layout, {'l', 'l', conversion.letter},
+                       static_cast<unsigned long long>(number));
+  } else if (conversion.layout.empty()) {
+    result += std::to_string(number);
+  } else {
+    result += laid_out(conversion.layout, "lld", static_cast<long long>(number));
   }
-  if (is_one_of(conversion.letter, "oxX")) {
-    return laid_out(conversion.layout, {'l', 'l', conversion.letter},
-                    static_cast<unsigned long long>(number));
-  }
-  if (conversion.layout.empty()) return std::to_string(number);
-  return laid_out(conversion.layout, "lld", static_cast<long long>(number));
 }
 
-std::string spell(Conversion conversion, double number) {
+void spell(std::string& result, Conversion conversion, double number) {
   const char letter = is_one_of(conversion.letter, "eEfgG") ? conversion.letter : 'g';
-  return laid_out(conversion.layout, {letter}, number);
+  result += laid_out(conversion.layout, {letter}, number);
 }
 
 }  // namespace
@@ -72,10 +76,11 @@ std::string format_values(Format format, std::span<const FormatValue> values) {
       result += '%';
       continue;
     }
-    result += std::visit([&](auto value) { return spell(conversion, value); }, values[0].value);
+    std::visit([&](auto value) { spell(result, conversion, value); }, values[0].value);
     values = values.subspan(1);
   }
-  return result += text;
+  result += text;
+  return result;
 }
 
 }  // namespace mavo

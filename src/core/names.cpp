@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory_resource>
 
 #include "core/console.hpp"
 #include "core/hooks.hpp"
@@ -20,10 +21,12 @@ constexpr std::size_t kGroups = 353;
 
 Table<char> byte_mem;
 std::array<NAME_ENTRY*, kChains> hash{};
+std::array<NAME_ENTRY*, kChains> module_hash{};
 
 // No module name begins with another. So the names that a text begins, or begins with, are its
-// neighbours in this order.
-std::map<std::string_view, NAME_ENTRY*> modules;
+// neighbours in this order. The nodes lie close together, for the sake of the processor's cache.
+std::pmr::monotonic_buffer_resource module_nodes;
+std::pmr::map<std::string_view, NAME_ENTRY*> modules(&module_nodes);
 using ModulePosition = decltype(modules)::iterator;
 std::vector<CountedArray<MOD_INFO>> mod_infos;
 
@@ -61,6 +64,7 @@ NAME_ENTRY& install_node(ModulePosition before, std::string_view text) {
   name.seen_langs.add(params.language);
   name.mod_info = mod_infos.emplace_back("mod_info", 1).data();
   name.mod_info->params = params;
+  name.hash_next = std::exchange(module_hash[chain_of(text)], &name);
   modules.emplace_hint(before, name.text, &name);
   ini_node(name);
   return name;
@@ -107,8 +111,10 @@ std::vector<NAME_ENTRY*> hashed_names() {
 }
 
 NAME_ENTRY* mod_lookup(std::string_view text) {
+  for (NAME_ENTRY* name = module_hash[chain_of(text)]; name; name = name->hash_next) {
+    if (name->text == text) return name;
+  }
   const ModulePosition next = modules.lower_bound(text);
-  if (next != modules.end() && next->first == text) return next->second;
   if (begins_with(next, text) || extends_previous(next, text)) {
     err0_print(Origin::common, "Incompatible section names");
     return nullptr;

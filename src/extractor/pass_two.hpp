@@ -15,10 +15,11 @@ namespace mavo {
 
 // The place in one text that is being written: a level of the output stack.
 struct OUTPUT_STATE {
-  std::string_view unread;                // What is left of the text.
+  std::string_view unread{};              // What is left of the text.
   const TEXT_INFO* cur_repl = nullptr;    // The module's text being read; null for loose tokens.
   NameNumber repl_name = kUnnamedModule;  // That module.
   std::uint16_t repl_module = 0;          // The section whose code this is; 0 for none.
+  bool in_directive = false;  // The text stands in a C directive, which a line end would cut short.
 
   // Undoes the last take_token(unread).
   void put_back(Token token) { unread = {token.bytes().data(), token.size() + unread.size()}; }

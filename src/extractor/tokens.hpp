@@ -223,6 +223,13 @@ constexpr Token take_unit(std::string_view& text) {
   return unit;
 }
 
+// Removes the identifier that a text begins with, and returns its name.
+constexpr std::uint16_t take_identifier(std::string_view& text) {
+  const Token identifier(TokenKind::identifier, {text.data(), 2});
+  text.remove_prefix(identifier.size());
+  return identifier.name();
+}
+
 // The one-byte tokens that some reader has nothing to do with, and so may take a run at a time.
 class PlainTokens {
  public:

@@ -45,6 +45,16 @@ void not_switch(std::string_view keyword) {
             keyword);
 }
 
+// What precedes the first case is never written, so a case that is buried there, in a block or in
+// the body of "$DO", would be lost without a word.
+void report_buried_case(std::string_view unreachable) {
+  for (const Token token : units(unreachable)) {
+    if (is_word(token, id_switch)) return;
+    if (is_word(token, id_case)) return x_case();
+    if (is_word(token, id_default)) return x_default();
+  }
+}
+
 }  // namespace
 
 Cases read_cases() {
@@ -59,6 +69,7 @@ Cases read_cases() {
     const Token token = scan.next_required();
     if (scan.finished()) {
       skip(token);
+      report_buried_case(unreachable);
       return cases;
     }
     // A case in an inner block belongs to an inner switch.

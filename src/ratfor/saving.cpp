@@ -7,6 +7,7 @@
 #include "ratfor/constructs.hpp"
 #include "ratfor/delimiters.hpp"
 #include "ratfor/diagnostics.hpp"
+#include "ratfor/fortran.hpp"
 #include "ratfor/look_ahead.hpp"
 
 namespace mavo::ratfor {
@@ -115,7 +116,15 @@ std::string save_item(char separator) {
   return text;
 }
 
+std::string save_comments() {
+  std::string text;
+  for (Token token = peek(); is_comment(token) || token.is('\n'); token = peek())
+    keep_on_one_line(token, text);
+  return text;
+}
+
 bool open_parenthesis() {
+  put(save_comments());
   if (accept('(')) return true;
   const Token token = peek();
   const char found = first_character(token);
@@ -127,6 +136,7 @@ bool open_parenthesis() {
 }
 
 std::string save_parenthesized() {
+  put(save_comments());
   if (!accept('(')) {
     RAT_error(Severity::error, "Missing opening delimiter '%c'; text not copied", '(');
     return {};

@@ -27,6 +27,10 @@ std::string save_item(char separator);
 // Saves the rest of a statement.
 inline std::string save_statement() { return save_out(';', "}"); }
 
+// Saves the kept comments that come next, and drops empty lines: neither may part a keyword from
+// what belongs to it.
+std::string save_comments();
+
 // Reads the '(' that must follow the keyword of the innermost construct. False, after a message, if
 // something else does: then the construct must be given up.
 bool open_parenthesis();

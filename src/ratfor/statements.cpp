@@ -12,6 +12,7 @@
 #include "ratfor/fortran.hpp"
 #include "ratfor/keywords.hpp"
 #include "ratfor/look_ahead.hpp"
+#include "ratfor/saving.hpp"
 
 namespace mavo::ratfor {
 namespace {
@@ -85,6 +86,7 @@ void copyd() {
 }
 
 void char_after(char token) {
+  put(save_comments());
   if (!accept(token))
     RAT_error(Severity::warning, "Inserted '%c' after \"%s\"", token, cmd_name(innermost().cmd));
 }

@@ -19,6 +19,7 @@ namespace {
 // Reads the name after the keyword of the innermost construct; 0 if there is none.
 NameNumber read_name() {
   while (accept(' ') || accept(tok::kTab)) continue;
+  put(save_comments());
   if (const Token token = peek(); token.is_identifier()) {
     skip(token);
     return token.name();
@@ -58,8 +59,10 @@ void write_unit(Cmd cmd, UnitKind kind, NameNumber keyword) {
   level->result = cmd == Cmd::function ? name : 0;
   if (name == id_procedure) return put_line(keyword, name, save_statement());
 
+  const std::string comments = save_comments();
   const std::string arguments = peek().is('(') ? save_parenthesized() : "";
   put_line(keyword, name, arguments, cmd == Cmd::function ? read_result_clause() : "");
+  put(comments);
   write_unit_body(kind);
 
   put(id_END);

@@ -62,6 +62,7 @@ TEST(RatforDiagnostics, MisplacedKeywords) {
       {"switch (i) { default: next; }", "\"next\" must appear inside loop; command ignored"},
       {"case 1: x=1;", "Misplaced keyword: \"case\" must be used only inside \"switch\""},
       {"switch (i) { case 1: { default: x=1; } }", "\"default\" must be used only inside"},
+      {"switch (i) { $DO(k,1,2) { case k: x=k; } }", "\"case\" must be used only inside"},
       {"subroutine s { return 1; }", "Can't return value from program or subroutine",
        "subroutine s | RETURN | END"},
       {"function (x) { }", "Expected identifier after \"function\"", "function(x) | END"},

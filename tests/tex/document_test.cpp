@@ -27,6 +27,9 @@ const Case kBothEngines[] = {
     {"titles without a full stop",
      "@* First\n\ntext.\n@* Second\n@d X 1\n@* Third\n@ Last.\n",
      {"1 First text.", "1 First . . .", "2 Second . . .", "3 Third . . ."}},
+    {"a full stop in a title's formula",
+     "@* Steps of $0.5$ s. Text.\n",
+     {"1 Steps of 0.5 s . . ."}},
     {"the author's names and those of code",
      "\\def\\NN{naturals}\\def\\1{one}\n@ \\NN\\1\n@m J(a) a##a /* \\NN\\1 */\n@ \\NN\n",
      {"1 naturals one", "a##a ▷ naturals one", "2 naturals"}},
@@ -92,6 +95,13 @@ TEST(Document, UnderLaTeX) {
   for (const Case& c : kLaTeXOnly) expect_pages(kLaTeX, c);
 }
 
+TEST(Document, GivesTitlesAsBookmarks) {
+  Scratch folder(
+      Files{{"doc.duv", "@c\n\\usepackage[unicode=false]{hyperref}\n@* The \\TeX t.\n"}});
+  typeset(folder, kLaTeX);
+  EXPECT_THAT(folder.read("doc.out"), HasSubstr("{section*.1}{The TeXt}"));
+}
+
 TEST(Document, EndsWithAnyChoiceOfLists) {
   for (const Engine& engine : kEngines) {
     for (const std::string_view left_out : {"i", "m", "c", "im", "ic", "mc", "imc"}) {
@@ -135,6 +145,7 @@ TEST(Layout, IndentsAsTheStyleFileSays) {
 TEST(Layout, KeepsLongAndDeepCodeOnThePage) {
   const std::string document = "@c\n@ @a\ns = \"" + repeat("x", 200) +
                                "\";\nt = " + repeat("PART \"-\" ", 20) + ";\n" +
+                               repeat("ITEM(one)\n", 20) + ";\n" + repeat("long_", 14) + ";\n" +
                                repeat("while (a)\n", 60) + "deepest = 1;\n";
   for (const Engine& engine : kEngines) {
     Scratch folder(Files{{"doc.duv", document}});

@@ -63,14 +63,30 @@ std::size_t skp_cmnt(INPUT_PRMS& input, std::string& line, std::size_t from) {
   return end;
 }
 
+// Whether '@' and one of `letters` stand at `i`.
+bool is_command(const std::string& line, std::size_t i, std::string_view letters) {
+  return line[i] == '@' && is_one_of(line[i + 1], letters) && (i == 0 || line[i - 1] != '@');
+}
+
+// Where the index entry at `i` ends; npos if there is none. Its '>' is no operator.
+std::size_t index_entry_end(const std::string& line, std::size_t i) {
+  const std::size_t closer = is_command(line, i, "^.9") ? line.find("@>", i) : std::string::npos;
+  return closer == std::string::npos ? closer : closer + 2;
+}
+
 CodeEnd scan(INPUT_PRMS& input, std::string& line) {
   CodeEnd end;
   std::size_t i = input.in_long_cmnt ? skp_cmnt(input, line, 0) : 0;
   while (i < line.size()) {
+    if (const std::size_t after = index_entry_end(line, i); after != std::string::npos) {
+      i = after;
+      continue;
+    }
     const bool is_hash = opens_hash_comment(line, i);
     const bool is_long = line[i] == '/' && line[i + 1] == '*';
     if (!is_hash && !is_long && !opens_short_comment(line, i)) {
       if (!is_blank(line[i])) end = {i, std::nullopt};
+      input.open_parentheses += (line[i] == '(') - (line[i] == ')');
       ++i;
       continue;
     }
@@ -106,7 +122,9 @@ void end_statement(std::string& line, std::optional<std::size_t> comment) {
 void prepare(INPUT_PRMS& input, std::string& line) {
   const CodeEnd end = scan(input, line);
   if (!end.last_byte) return;
-  if (is_unfinished(line, *end.last_byte)) {
+  // One more ';' would shift the parts of a "for" head that takes several lines.
+  const bool in_for_head = line[*end.last_byte] == ';' && input.open_parentheses > 0;
+  if (is_unfinished(line, *end.last_byte) || in_for_head) {
     input.continues = true;
   } else if (is_lone_underscore(line, *end.last_byte)) {
     line[*end.last_byte] = ' ';
@@ -114,6 +132,7 @@ void prepare(INPUT_PRMS& input, std::string& line) {
   } else if (params.auto_semi[params.lan_no]) {
     end_statement(line, end.comment);
   }
+  if (!input.continues) input.open_parentheses = 0;
 }
 
 }  // namespace
@@ -128,7 +147,8 @@ bool rd_Ratfor(INPUT_PRMS& input) {
     column_mode = false;
   } else {
     input.continued = std::exchange(input.continues, false);
-    if (!line.empty() && !params.free_form[params.lan_no] && !line.starts_with("@#"))
+    // A ';' would become part of a preprocessor command, or of the name of a file.
+    if (!line.empty() && !params.free_form[params.lan_no] && !is_command(line, 0, "#iIoO"))
       prepare(input, line);
   }
   set_line(input, line);

@@ -1,15 +1,19 @@
 #include "extractor/macros/macs.hpp"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
+#include "core/bytes.hpp"
 #include "core/messages.hpp"
+#include "core/params.hpp"
 #include "core/reserved.hpp"
 #include "core/scoped.hpp"
 #include "extractor/macros/arguments.hpp"
 #include "extractor/macros/buffer.hpp"
 #include "extractor/macros/builtins.hpp"
 #include "extractor/macros/diagnostics.hpp"
+#include "extractor/macros/layout.hpp"
 #include "extractor/macros/loops.hpp"
 #include "extractor/macros/nesting.hpp"
 #include "extractor/macros/predefined.hpp"
@@ -94,7 +98,11 @@ class Scan {
  public:
   // The first `inert` bytes of the region have been looked at already.
   Scan(std::string_view region, std::size_t inert, EXPANSION_CHAIN& chain, const Sequel* sequel)
-      : rest_(region.substr(inert)), uncopied_(region.data()), chain_(chain), sequel_(sequel) {}
+      : region_(region),
+        rest_(region.substr(inert)),
+        uncopied_(region.data()),
+        chain_(chain),
+        sequel_(sequel) {}
 
   // Returns whether any macro was expanded.
   bool x0macro();
@@ -121,6 +129,7 @@ class Scan {
   }
   void leave_out(Token token) { leave_out(token.bytes().data(), rest_.data()); }
 
+  const std::string_view region_;
   std::string_view rest_;
   const char* uncopied_;
   EXPANSION_CHAIN& chain_;
@@ -136,7 +145,7 @@ bool Scan::x0macro() {
     const Token unit = take_unit(rest_);
     if (is_call(unit)) {
       expand(unit);
-    } else if (unit.is(tok::kNewline) && rest_.empty()) {
+    } else if (unit.is(tok::kNewline) && rest_.empty() && !needs_last_newline(region_)) {
       leave_out(unit);
     } else {
       pass(unit);
@@ -181,6 +190,19 @@ void Scan::pass_name(Token name) {
   }
 }
 
+// In C, "\x4" "1" is not "\x41": a numeric escape would go on in the second string.
+bool extends_escape(std::string_view first, std::string_view second) {
+  if (!is_c_like(params.language) || second.empty()) return false;
+  const std::size_t backslash = first.rfind('\\');
+  if (backslash == std::string_view::npos) return false;
+
+  std::string_view digits = first.substr(backslash + 1);
+  if (take_if(digits, 'x'))
+    return is_hex_digit(second[0]) && std::ranges::all_of(digits, is_hex_digit);
+  return is_octal_digit(second[0]) && !digits.empty() && digits.size() < 3 &&
+         std::ranges::all_of(digits, is_octal_digit);
+}
+
 // Quoted strings that follow each other become one.
 void Scan::join_strings(Token string) {
   for (;;) {
@@ -188,6 +210,7 @@ void Scan::join_strings(Token string) {
     if (!next.starts_with(tok::kString)) return;
     const Token second = first_unit(next);
     if (!ends_with_quote(string) || !begins_with_quote(second)) return;
+    if (extends_escape(between_quotes(string), between_quotes(second))) return;
 
     leave_out(&string.contents().back(), second.contents().data() + 1);
     string = second;

@@ -85,6 +85,7 @@ void predefine_macros() {
   for (const auto& [initials, definition] : kPredefined) {
     for (const char initial : initials) save_macro("m", initial + std::string(definition));
   }
+  predefined_length = saved_macros.size();
 }
 
 void ini_tokens(Language language) { ini_univ_tokens(language); }

@@ -5,11 +5,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "core/languages.hpp"
 #include "core/names.hpp"
 
 namespace mavo {
+
+// How many bytes of `saved_macros` they take up; the options' definitions follow.
+inline std::size_t predefined_length = 0;
 
 // Makes "$UNROLL" and "_UNROLL" keywords of a language.
 void ini_univ_tokens(Language language);

@@ -13,6 +13,7 @@
 #include "extractor/macros/builtins.hpp"
 #include "extractor/macros/diagnostics.hpp"
 #include "extractor/macros/eval.hpp"
+#include "extractor/macros/layout.hpp"
 #include "extractor/macros/pasting.hpp"
 #include "extractor/macros/spelling.hpp"
 #include "extractor/macros/token_text.hpp"
@@ -131,14 +132,15 @@ void Substitution::cp_macro_arg(std::string_view argument, bool pasted) {
   while (take_if(argument, tok::kNewline)) {
   }
   const bool expand = std::exchange(expand_next_, true);
-  if (pasted) return append_paste_operand(argument);
+  if (pasted) return append_paste_operand(without_layout(argument));
   macro_buffer.append(expand ? expand_(argument) : argument, "argument tokens");
 }
 
 void Substitution::stringize(char modifier) {
   if (!parameter_follows())
     return macro_err(Chain::shown, "! Macro token `#%c' must be followed by a parameter", modifier);
-  std::string_view text = argument(take_token(rest_));
+  const std::string bare = without_layout(argument(take_token(rest_)));
+  std::string_view text = bare;
   while (take_if(text, tok::kErased)) {
   }
 

@@ -11,6 +11,7 @@
 #include "core/progress.hpp"
 #include "core/reserved.hpp"
 #include "core/words.hpp"
+#include "extractor/macros/predefined.hpp"
 #include "extractor/pass_one.hpp"
 #include "extractor/scan/conditionals.hpp"
 #include "extractor/scan/skipping.hpp"
@@ -89,9 +90,8 @@ bool is_definition(char command) {
   return command >= code::kOuterDefinition && command <= code::kMacroDefinition;
 }
 
-// The predefined macros and those of the options come before the document's own.
-void scan_saved_macros() {
-  const Diversion diversion(saved_macros);
+void scan_definitions(std::string_view text) {
+  const Diversion diversion(text);
   char command = code::kIgnore;
   while (loc < limit()) {
     if (is_definition(command)) {
@@ -101,6 +101,27 @@ void scan_saved_macros() {
       command = skip_ahead(code::kIgnore);
     }
   }
+}
+
+// They are written with strings and operators, which verbatim text does not have. Their words are
+// no identifiers of the document unless it uses them too, so they cannot clash when truncated.
+void scan_predefined_macros(std::string_view text) {
+  const std::size_t first_name = name_dir.size();
+  if (params.language == Language::verbatim) {
+    params.N_mode = false;
+    change_language(Language::c);
+  }
+  scan_definitions(text);
+  use_params(global_params);
+  for (std::size_t name = first_name; name < name_dir.size(); ++name)
+    name_dir[name].seen_langs = {};
+}
+
+// The predefined macros and those of the options come before the document's own.
+void scan_saved_macros() {
+  const std::string_view text = saved_macros;
+  scan_predefined_macros(text.substr(0, predefined_length));
+  scan_definitions(text.substr(predefined_length));
 }
 
 // Reads the TeX part too.

@@ -91,7 +91,10 @@ class TextBuilder {
     }
   }
 
-  void store_identifier(const NAME_ENTRY& name) { store_.append(identifier_token(name.number)); }
+  // Byte by byte: copying a pair that has just been made stalls the processor.
+  void store_identifier(const NAME_ENTRY& name) {
+    for (const char byte : identifier_token(name.number).bytes) store_.append(byte);
+  }
 
   void store_escape(char sub_code) {
     store_.append(tok::kEscape);

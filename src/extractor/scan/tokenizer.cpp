@@ -107,6 +107,13 @@ bool is_encoding_prefix(std::string_view word) {
   return word == "L" || word == "u" || word == "U" || word == "u8";
 }
 
+// Tells a variable named "format" from the keyword, by what comes after it.
+bool follows_a_variable() {
+  const Scoped only_looking(loc);
+  take_while(is_blank);
+  return loc < limit() && (is_one_of(*loc, ",)=.") || (*loc == '/' && loc[1] != '*'));
+}
+
 Lexeme read_identifier() {
   const char* const start = loc++;
   take_while([](char c) {
@@ -116,7 +123,7 @@ Lexeme read_identifier() {
 
   if (is_c_like(params.language) && (*loc == '"' || *loc == '\'') && is_encoding_prefix(word))
     return {.code = tok::kConstant, .text = word, .form = Form::prefix};
-  if (is_fortran_like(params.language) && word == pformat) {
+  if (is_fortran_like(params.language) && word == pformat && !follows_a_variable()) {
     params.in_format = true;
     return {.code = tok::kBeginFormat};
   }
@@ -186,7 +193,7 @@ const Operator* find_operator(char first, char second) {
   return nullptr;
 }
 
-inline Lexeme read_operator() {
+Lexeme read_operator() {
   const char c = *loc++;
   if (params.language == Language::verbatim || loc == limit()) return {.code = c};
 
@@ -227,7 +234,7 @@ Lexeme read_continuation() {
   return {.code = c};
 }
 
-// Whatever may be more than a word or an operator.
+// Whatever may be more than a word or an operator. Kept out of line, so that those stay cheap.
 [[gnu::noinline]] Lexeme read_other(char c, bool after_include) {
   const bool verbatim = params.language == Language::verbatim;
 
@@ -300,7 +307,7 @@ Lexeme prs_TeX_code() {
 }
 
 // Where blanks are kept, those before "@#" or the end of the line still are not.
-inline void skip_insignificant_blanks() {
+void skip_insignificant_blanks() {
   char* const start = loc;
   if (keeps_blanks()) {
     take_while(is_blank);

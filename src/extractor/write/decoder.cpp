@@ -57,7 +57,17 @@ Written translate_brace(char brace) {
   return Written::token;
 }
 
+// A kept "//" comment would swallow the rest of the directive that its module is written into.
+bool skip_short_comment(std::string_view& unread) {
+  if (output.in_string || !unread.starts_with("//")) return false;
+  while (!unread.empty() && !take_token(unread).is(tok::kString)) {
+  }
+  return true;
+}
+
 Written send_single(char token) {
+  if (token == tok::kString && cur_state().in_directive && skip_short_comment(cur_state().unread))
+    return Written::token;
   if (is_fortran_like(params.language)) {
     if ((token == '{' || token == '}') && translating_ratfor() && output.in_code())
       return translate_brace(token);
@@ -102,7 +112,7 @@ void write_level() {
     if (unread.empty()) {
       finish_level();
     } else if (at_identifier(unread)) {
-      x_identifier(take_token(unread).name());
+      x_identifier(take_identifier(unread));
     } else if (is_whole_token(unread.front())) {
       send_single(take_token(unread).front());
     } else {

@@ -76,7 +76,7 @@ bool writing_plain_C() {
   at_line_start = c == '\n';
 }
 
-[[gnu::noinline]] void route(std::string_view text) {
+void route(std::string_view text) {
   for (const char c : text) route(c);
 }
 

@@ -9,8 +9,10 @@
 namespace mavo {
 namespace {
 
+bool marks_are_written() { return params.line_info && !cur_state().in_directive; }
+
 void prn_mod_num(Format format, unsigned section) {
-  if (!params.line_info) return;
+  if (!marks_are_written()) return;
   if (writing_fortran()) begin_ready_made_line();
   out_str(nsprintf(format, comment_char(), section, end_comment_char[lan_num(out_language)]));
 }
@@ -22,7 +24,7 @@ void out_section_start(unsigned section) { prn_mod_num("%c* %ld: *%c\n", section
 void out_section_end(unsigned section) { prn_mod_num("%c* :%ld *%c\n", section); }
 
 void out_line_mark(Token mark) {
-  if (!params.line_info) return;
+  if (!marks_are_written()) return;
   nearest_line = mark.line();
 
   char first = params.language == Language::tex ? '%' : '#';

@@ -9,7 +9,9 @@
 #include "core/messages.hpp"
 #include "extractor/name_spellings.hpp"
 #include "extractor/settings.hpp"
+#include "extractor/write/output_state.hpp"
 #include "extractor/write/sink.hpp"
+#include "extractor/write/text_lines.hpp"
 
 namespace mavo {
 namespace {
@@ -40,11 +42,21 @@ void set_depth(std::size_t levels) {
   top_state = &stack[depth].state;
 }
 
+// Whether the line being written is a directive that takes code. An outer definition protects its
+// own line ends.
+bool directive_is_open() {
+  const std::string_view line = text_line.text;
+  if (!line.starts_with('#') || !is_c_like(params.language) || output.protect || params.N_mode)
+    return false;
+  const std::string_view word = line.substr(0, line.find_first_of(" ("));
+  return word == "#define" || word == "#if" || word == "#elif";
+}
+
 Level& new_level() {
   if (depth + 1 == stack.size()) overflow("stack levels", "kt");
   set_depth(depth + 1);
   Level& level = stack[depth];
-  level.state = {};
+  level.state = {.in_directive = directive_is_open()};
   level.serial = ++levels_pushed;
   level.below = {params.language, params.N_mode, params.line_info};
   return level;
@@ -102,6 +114,9 @@ void push_level(std::string_view tokens) {
 }
 
 void x_mod_a(NameNumber module) {
+  // The line mark that follows every reference is not needed when the module stays on the line.
+  if (directive_is_open() && !cur_state().unread.empty()) take_token(cur_state().unread);
+
   const TEXT_INFO* first = meaning(module).equiv;
   if (first == nullptr) return push_stub(name_dir[module]);
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/bytes.hpp"
+#include "extractor/pass_two.hpp"
 #include "extractor/tokens.hpp"
 #include "extractor/write/characters.hpp"
 #include "extractor/write/compound.hpp"
@@ -12,6 +13,7 @@
 #include "extractor/write/output_language.hpp"
 #include "extractor/write/output_state.hpp"
 #include "extractor/write/sink.hpp"
+#include "extractor/write/text_lines.hpp"
 
 namespace mavo {
 namespace {
@@ -55,6 +57,8 @@ void out_operator(char token) {
 }
 
 void out_newline() {
+  if (cur_state().in_directive && output.in_code() && text_line.last_char() != '\\')
+    return out_dflt(' ');
   out_str(line_protection());
   if (!statement_continues()) close_compound_assignment();
   out_dflt('\n');

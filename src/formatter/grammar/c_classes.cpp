@@ -114,6 +114,7 @@ constexpr int kOperatorReach = 5;
 void define_operator(Place end) {
   std::string name;
   for (Place place = s1; place.offset < end.offset; ++place.offset) {
+    if (place.is(ignore_scrap)) continue;  // A comment is no part of the name.
     for (const Token token : tok_mem[indirect(place->trans)]) {
       if (is_byte(token)) {
         name += low_byte(token);

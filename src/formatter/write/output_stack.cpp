@@ -26,6 +26,7 @@ std::size_t nesting_limit() {
   return limit;
 }
 
+// `unread` changes from the rest of the old top level to the new one.
 inline void push_level(Text text, TranslateMode mode, std::size_t nesting,
                        std::span<const Token>& unread) {
   if (nesting > nesting_limit()) overflow("stack levels", "kw");

@@ -58,6 +58,8 @@ const Case kRatfor[] = {
     {"underscore", "x = a _\nb_\n", {"x = a  ", "b_;"}},
     {"'#' comments", "x # one\ny #two\nz #\n# three\n",
      {"x ;</*>one*/", "y ;</*>two*/", "z ;</*>*/", "</*> three*/"}},
+    {"a file name", "@o f.f\n", {"@o f.f"}},
+    {"index entries", "b @^x@>\nc + @.x@>\n", {"b @^x@>;", "c + @.x@>"}},
     {"no comments", "a ## b\n@#if x # y\n", {"a ## b;", "@#if x # y"}},
     {"C comments", "x // a\ny /* a */ /* b */\n", {"x ;<//> a", "y ;</*> a */ /* b */"}},
     {"'!' comments", "x !! a\ny = '!!' !! b\n", {"x ;<//>! a", "y = '!!' ;<//>! b"}},

@@ -80,6 +80,12 @@ TEST(BuiltIns, TellWhereTheyStand) {
   expect_expansions("@c++", rows);
 }
 
+TEST(BuiltIns, WorkInAVerbatimDocument) {
+  const Scratch folder(Files{{"doc.duv", "@Lv\n@ @a\n$P $POW(2,3) A\n"}});
+  folder.output_of({"mavogen0", "doc", "-Tv", "-mA=it's  so"});
+  EXPECT_THAT(folder.read("doc.mk"), HasSubstr("\n# 8 it's  so"));
+}
+
 TEST(BuiltIns, KnowTheirLines) {
   const Scratch folder(Files{{"doc.duv", "@c\n@ Text.\n@a at($INPUT_LINE,$OUTPUT_LINE)\n"}});
   folder.output_of({"mavogen0", "doc"});

@@ -31,6 +31,23 @@ TEST(MacroEngine, FindsArguments) {
   expect_expansions("@c", rows);
 }
 
+TEST(MacroEngine, KeepsTheLayoutOfArgumentsInOrder) {
+  const std::string macros = "@m TWICE(x) 2*x+1\n@m S(x) #x\n@m J(a,b) a##b";
+  const MacroCase cpp[] = {
+      {"a comment at the end", macros, "TWICE(a // c\n);", "2*a // c\n+1;", "", {"-v"}},
+      {"a continued directive", macros, "\n#define A TWICE(a\\\n)", "#define A 2*a\\\n+1"},
+      {"a comment in a string", macros, "S(a /* c */ b)", "\"a b\"", "", {"-v"}},
+  };
+  expect_expansions("@c++", cpp);
+
+  const MacroCase free_form[] = {
+      {"continued at the end", macros, "y = TWICE(a &\n)", "y=2*a&\n      +1"},
+      {"in a string", macros, "y = S(a + & ! c\n ! d\n & b)", "y='a+b'", "", {"-v"}},
+      {"pasted", macros, "y = J(a, &\n b)", "y=ab"},
+  };
+  expect_expansions("@n9[-n& -n!]", free_form);
+}
+
 TEST(MacroEngine, Rescans) {
   const MacroCase rows[] = {
       {"results and arguments", "@m SQ(x) x*x\n@m N M\n@m M 3", "SQ(SQ(N))", "3*3*3*3"},
@@ -40,6 +57,8 @@ TEST(MacroEngine, Rescans) {
       {"defined", "@m N 1", "$STRING(defined(N)+defined N+N)", "\"defined(N)+defined N+1\""},
       {"not to be expanded", kSame + "@m N 1", "SAME(@!N+N)", "N+1"},
       {"adjacent strings", "@m S(x) \"<\" #x \">\"", "S(a)", "\"<a>\""},
+      {"but no escape grows", kSame, R"(SAME("\x4" "1" "\0" "1" "\033" "1"))",
+       R"("\x4""1\0""1\0331")"},
       {"bytes above 127", kSame, "SAME(\"é,\xFF\")", "\"é,\xFF\""},
       {"a module inside an expansion", kSame + "@m N 7",
        "SAME(a+@<m@>+b+c+d)\n@ @<m@>=SAME(N*N*N*N*N)", "a+7*7*7*7*7+b+c+d"},

@@ -99,6 +99,7 @@ TEST(Tokenizer, ReadsFortran) {
       {"compound division", "      a /= b", "      a=a/(b)\n"},
       {"not equal", "      l = a /= b", "      l=a.NE.b\n", {"-+"}},
       {"format", "10    format(1x, f5.2 // i3)", "10    format(1x,f5.2//i3)\n"},
+      {"a variable of that name", "      if (format == x) call y", "      if(format.EQ.x)call y\n"},
   };
   expect_code("-n", rows);
 }

@@ -82,14 +82,14 @@ TEST(Truncation, ShortensAndReportsClashes) {
   const Scratch folder(Files{{"doc.duv",
                               "@ @m A_LONG_MACRO a_b\n@a\n"
                               "      subroutine long_name_2(longna, long_name_1, short)\n"
-                              "      unique_name = A_LONG_MACRO\n"}});
+                              "      unique_name = A_LONG_MACRO + k_min\n"}});
   const std::string console = folder.output_of({"mavogen0", "doc", "-Tv", "-#", "-tn6", "-B"});
   EXPECT_EQ(without_blank_lines(folder.read("doc.f")),
-            "      subroutine longna(longna,longna,short)\n      unique=ab\n");
+            "      subroutine longna(longna,longna,short)\n      unique=ab+kmin\n");
   EXPECT_THAT(console, HasSubstr("truncation(s) performed.\n\n!! Non-unique FORTRAN variables "
                                  "(filtered with {_}, truncated to length 6):\n"));
   EXPECT_THAT(console, HasSubstr("\n longna <= long_name_1 long_name_2 longna\n"));
-  EXPECT_THAT(console, Not(HasSubstr("unique_name")));
+  EXPECT_EQ(count_of(console, "<="), 1);  // None with the words of the predefined macros.
 }
 
 }  // namespace

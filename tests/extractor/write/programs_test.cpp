@@ -50,6 +50,25 @@ total = total - -)doc" +
                   {"gcc", "-Wall", "-Werror", "doc.c"}, "20 14 é; two\n");
 }
 
+TEST(Programs, ModulesAndMacrosStayInsideADirective) {
+  expect_to_print(R"doc(@c++
+@ @m SUM 1 +
+  2
+@a
+#include <stdio.h>
+#define TOTAL (@<Terms@> + SUM)
+#if 30 == @<Terms@>
+int main(void) { printf("%d\n", TOTAL); }
+#endif
+@ @<Terms@>=
+10 +
+@ @<Terms@>=
+20  // The last.
+@ The end.
+)doc",
+                  {"g++", "-Wall", "-Werror", "doc.C"}, "33\n");
+}
+
 TEST(Programs, Cpp) {
   expect_to_print(R"doc(@c++
 @ @a

@@ -35,6 +35,7 @@ TEST(Scanner, Strings) {
       {"Ratfor escape", "-r", code(R"(s="a\"b";)"), R"(\.{"a\\"b"};)"},
       {"doubled quote", "-n", code("      s='it''s'"), R"(\.{'it''s'})"},
       {"ampersand in free form", "-n9 -n&", code("s='a&'//'b&\nc'"), R"(\.{'a\&'}\SlSl\.{'bc'})"},
+      {"a string resumed in free form", "-n9 -n&", code("s='a&\n  &b&\n c'"), R"(\.{'ab\ c'})"},
       {"radix after", "-n", code("      i='1F'x+'17'O"), R"(\QO{\`1F}+\QO{\~17})"},
       {"radix before", "-n9", code("      data i/B'101'/"), R"(\QO{\&101})"},
       {"ASCII constant", "-c", code("c=@'a';"), R"(\.{@'a'})"},
