@@ -42,25 +42,40 @@ std::size_t group_of(const NAME_ENTRY* name) {
   return h;
 }
 
-NAME_ENTRY& new_name(std::string_view text) {
-  const std::span<char> stored = byte_mem.append(std::span(text));
-  return name_dir.append(
-      {.text = {stored.data(), stored.size()}, .number = static_cast<NameNumber>(name_dir.size())});
+std::string_view stored(std::string_view text) {
+  const std::span<char> copy = byte_mem.append(std::span(text));
+  return {copy.data(), copy.size()};
 }
 
-NAME_ENTRY& find_or_enter(std::string_view text, cat::Category category) {
-  NAME_ENTRY*& head = hash[chain_of(text)];
-  for (NAME_ENTRY* name = head; name; name = name->hash_next) {
-    if (name->text == text && names_match(*name, category)) return *name;
+NAME_ENTRY& new_name(std::string_view lasting_text) {
+  return name_dir.append(
+      {.text = lasting_text, .number = static_cast<NameNumber>(name_dir.size())});
+}
+
+NAME_ENTRY* find_identifier(std::string_view text, cat::Category category) {
+  for (NAME_ENTRY* name = hash[chain_of(text)]; name; name = name->hash_next) {
+    if (name->text == text && names_match(*name, category)) return name;
   }
-  NAME_ENTRY& name = new_name(text);
-  name.hash_next = std::exchange(head, &name);
+  return nullptr;
+}
+
+NAME_ENTRY& new_identifier(std::string_view lasting_text, cat::Category category) {
+  NAME_ENTRY& name = new_name(lasting_text);
+  name.hash_next = std::exchange(hash[chain_of(name.text)], &name);
   if (in_formatter()) ini_p(name, category);
   return name;
 }
 
+NAME_ENTRY& mark_seen(NAME_ENTRY& name, cat::Category category) {
+  if (!name.seen_langs.contains(params.language)) {
+    name.seen_langs.add(params.language);
+    name.cat[params.lan_no] = category;
+  }
+  return name;
+}
+
 NAME_ENTRY& install_node(ModulePosition before, std::string_view text) {
-  NAME_ENTRY& name = new_name(text);
+  NAME_ENTRY& name = new_name(stored(text));
   name.seen_langs.add(params.language);
   name.mod_info = mod_infos.emplace_back("mod_info", 1).data();
   name.mod_info->params = params;
@@ -88,12 +103,13 @@ void ini_names() {
 }
 
 NAME_ENTRY& id_lookup(std::string_view text, cat::Category category) {
-  NAME_ENTRY& name = find_or_enter(text, category);
-  if (!name.seen_langs.contains(params.language)) {
-    name.seen_langs.add(params.language);
-    name.cat[params.lan_no] = category;
-  }
-  return name;
+  NAME_ENTRY* const known = find_identifier(text, category);
+  return mark_seen(known ? *known : new_identifier(stored(text), category), category);
+}
+
+NAME_ENTRY& enter_word(std::string_view literal, cat::Category category) {
+  NAME_ENTRY* const known = find_identifier(literal, category);
+  return mark_seen(known ? *known : new_identifier(literal, category), category);
 }
 
 std::vector<NAME_ENTRY*> hashed_names() {

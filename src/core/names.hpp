@@ -71,6 +71,10 @@ void ini_names();
 // the same text.
 NAME_ENTRY& id_lookup(std::string_view text, cat::Category category = cat::normal);
 
+// The same for one of the programs' own words. Its text is not copied, so the smallest table of
+// characters is still all the document's.
+NAME_ENTRY& enter_word(std::string_view literal, cat::Category category = cat::normal);
+
 // Every identifier, in groups that a hash of their texts decides; in each the newest comes first.
 std::vector<NAME_ENTRY*> hashed_names();
 

@@ -32,7 +32,7 @@ constexpr OutputToken general_tokens[] = {{"defined", &id_defined}};
 // Entering words in the current language.
 
 void save_word(std::string_view word, Category category) {
-  id_lookup(word, category).reserved_langs.add(params.language);
+  enter_word(word, category).reserved_langs.add(params.language);
 }
 
 void save_words(std::span<const ReservedWord> words) {
@@ -45,12 +45,12 @@ void save_words(WordList words, Category category) {
 
 void save_intrinsics(WordList words) {
   for (std::string_view word : words_of(words)) {
-    id_lookup(word).intrinsic_langs.add(params.language);
+    enter_word(word).intrinsic_langs.add(params.language);
   }
 }
 
 void save_keywords(WordList words) {
-  for (std::string_view word : words_of(words)) id_lookup(word).keyword_langs.add(params.language);
+  for (std::string_view word : words_of(words)) enter_word(word).keyword_langs.add(params.language);
 }
 
 void save_DUV() {
@@ -173,7 +173,7 @@ void ini_reserved(Language language) {
 
 void ini_special_tokens(Language language, std::span<const SpecialToken> tokens) {
   for (const SpecialToken& token : tokens) {
-    NAME_ENTRY& name = id_lookup(token.name);
+    NAME_ENTRY& name = enter_word(token.name);
     if (token.id != nullptr) *token.id = name.number;
     name.expandable.add(language);
     if (name.expanders == nullptr) name.expanders = new_expanders();
@@ -183,7 +183,7 @@ void ini_special_tokens(Language language, std::span<const SpecialToken> tokens)
 
 void ini_out_tokens(std::span<const OutputToken> tokens) {
   for (const auto& [name, id] : tokens) {
-    *id = (params.lc_tokens ? id_lookup(lowercase(name)) : id_lookup(name)).number;
+    *id = (params.lc_tokens ? id_lookup(lowercase(name)) : enter_word(name)).number;
   }
 }
 

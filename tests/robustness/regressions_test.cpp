@@ -31,6 +31,13 @@ std::string expect_verdicts(const Case& c) {
   return consoles;
 }
 
+TEST(AnyInput, FoundByTheFuzzer) {
+  const Case cases[] = {
+      {"a table shrunk after it was made", "@r[-yn500]\n@ @Lx\n@ @u name\n"},
+  };
+  for (const Case& c : cases) expect_verdicts(c);
+}
+
 // Far more levels than the machine's stack has room for.
 std::string nested(const std::string& opening, const std::string& closing = "") {
   constexpr int kLevels = 50'000;

@@ -32,10 +32,8 @@ while (i) i = 0;
     {"mavo.sty", "index.name \"Index\"\n"},
 };
 
-// What the programs enter by themselves, reserved words and predefined macros, is more than this.
-bool is_too_small(const std::string& program, const std::string& option) {
-  return option == "-yb1000" || option == "-yn500" || (option == "-yma1" && program == "mavogen");
-}
+// The reserved words of its four languages are more names than this.
+bool is_too_small(const std::string& option) { return option == "-yn500"; }
 
 // The files that the run writes, without the command line that one of them quotes, and without the
 // blanks and line breaks that depend on the length of a line.
@@ -62,7 +60,7 @@ TEST(Tables, EveryRowWorksAtItsMinimumAndItsMaximum) {
       for (const std::string& count : {fields.str(2), fields.str(3)}) {
         const std::string option = "-y" + fields.str(1) + count;
         SCOPED_TRACE(option);
-        if (is_too_small(program, option)) {
+        if (is_too_small(option)) {
           EXPECT_THAT(Scratch(kDocument).run({program, "doc", option}).console,
                       HasSubstr("Use command-line option \"-y" + fields.str(1) + "...\""));
         } else {
@@ -71,6 +69,7 @@ TEST(Tables, EveryRowWorksAtItsMinimumAndItsMaximum) {
       }
     }
     EXPECT_EQ(rows, 29);
+    Scratch(Files{{"doc.duv", "@c\n@ @a\na;\n"}}).output_of({program, "doc", "-yn500"});
   }
 }
 

@@ -348,7 +348,8 @@ void memory_option(Option& option) {
 
   const std::string_view abbrev = option.take_while(is_letter);
   if (is_digit(option.peek())) {
-    msearch(abbrev, static_cast<std::uint64_t>(option.take_digits()));
+    // By the time that a document gives options, the tables have been made.
+    if (doing_cmd_line) msearch(abbrev, static_cast<std::uint64_t>(option.take_digits()));
   } else if (const MEM_ENTRY* row = msearch(abbrev, 0)) {
     list_row(*row);
   }

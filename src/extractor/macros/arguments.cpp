@@ -103,7 +103,7 @@ void get_margs0(NameNumber name, std::string_view& text, std::vector<std::string
     rest.remove_prefix(1);
     if (!separators.ends_argument(mark, rest)) continue;
     list.emplace_back(start, mark);
-    if (list.size() >= max_margs) mac_args(name);
+    if (list.size() > max_margs) mac_args(name);
     if (*mark == ')') break;
     start = rest.data();
   }

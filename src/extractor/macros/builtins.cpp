@@ -92,7 +92,7 @@ void ini_internal_fcns() {
     text.nargs = function.nargs;
     text.var_args = function.var_args;
     text.recursive_ok = function.recursive_ok;
-    name_numbers[row] = id_lookup(function.name).number;
+    name_numbers[row] = enter_word(function.name).number;
     define_macro(name_numbers[row], text);
   }
 }

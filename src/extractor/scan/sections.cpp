@@ -6,6 +6,7 @@
 #include "core/aux_file.hpp"
 #include "core/commands.hpp"
 #include "core/input/get_line.hpp"
+#include "core/memory_table.hpp"
 #include "core/options/requests.hpp"
 #include "core/program.hpp"
 #include "core/progress.hpp"
@@ -106,6 +107,10 @@ void scan_definitions(std::string_view text) {
 // They are written with strings and operators, which verbatim text does not have. Their words are
 // no identifiers of the document unless it uses them too, so they cannot clash when truncated.
 void scan_predefined_macros(std::string_view text) {
+  // Option "-yma" limits the document's macros, not these.
+  MEM_ENTRY& parameters = *find_row("ma");
+  const Scoped any_number(parameters.nunits, parameters.max);
+
   const std::size_t first_name = name_dir.size();
   if (params.language == Language::verbatim) {
     params.N_mode = false;

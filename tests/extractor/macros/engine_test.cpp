@@ -83,7 +83,7 @@ TEST(MacroEngine, StopsAtItsLimits) {
       {"endless recursion", "@m* R R", "R", "", "! Macro outer recursion depth exceeded"},
       {"endless rescanning", "@m R `R`", "R", "", "! Macro buffer full"},
       {"a small buffer", kSame, long_call, "", "current number is 5000", {"-ymb5000"}},
-      {"too many arguments", kCount, "COUNT(" + repeat("a,", 19) + "a)", "",
+      {"too many arguments", kCount, "COUNT(" + repeat("a,", 20) + "a)", "",
        "Too many arguments to macro \"COUNT\""},
       {"assertion", "@m N 2", "$ASSERT(N == 1)", "", "! $ASSERT(N==1) failed"},
   };
