@@ -3,11 +3,12 @@
 #   make           the programs, in build/bin, and the manual, in build/doc
 #   make test      the programs and all their tests
 #   make example   the first example, extracted, run and typeset
-#   make bench     times and memory, against gcc's preprocessor and m4
+#   make bench     times and memory, against gcc's preprocessor and m4, on core CORE
 #   make fuzz      both programs under the fuzzer for MINUTES minutes
 
 JOBS ?= $(shell nproc)
 MINUTES ?= 20
+CORE ?= $(shell expr $$(nproc) - 1)
 MAKEFLAGS += --no-print-directory
 
 .PHONY: all example test bench fuzz clean
@@ -30,7 +31,7 @@ test: packages-test build/Makefile
 	ctest --preset release -j $(JOBS)
 
 bench: packages-bench all
-	python3 -B bench/run.py build/bin build/bench
+	taskset -c $(CORE) python3 -B bench/run.py build/bin build/bench
 
 fuzz: packages-fuzz
 	cmake --preset fuzz

@@ -4,7 +4,8 @@
     bench/run.py FOLDER_OF_THE_PROGRAMS SCRATCH_FOLDER
 
 The two commands of a pair take turns, so that whatever else the machine is doing slows both, and
-the figure is the median of their ratios.
+the figure is the median of their ratios. Run it pinned to one core, as `make bench` does with
+taskset, so that no run is moved between cores halfway.
 """
 
 import os
@@ -25,8 +26,6 @@ LARGE_TABLES = "-ym10239 -yn10239 -yb1000000 -ytt8000000 -yr65536"
 def write_documents():
     files = {
         "code.c": "".join(documents.code("c", SECTIONS)),
-        "sorted.duv": documents.document("c", SECTIONS, "sorted"),
-        "one.duv": documents.document("c", SECTIONS, "one"),
         "small.duv": documents.document("c", 10),
         "macros.duv": documents.macro_document(MACRO_LINES),
         "macros.m4": documents.macro_m4(MACRO_LINES),
@@ -34,6 +33,8 @@ def write_documents():
     for language in documents.LANGUAGES:
         files[f"{language}.duv"] = documents.document(language, SECTIONS)
         files[f"{language}-quarter.duv"] = documents.document(language, SECTIONS // 4)
+        for names in ("sorted", "one"):
+            files[f"{language}-{names}.duv"] = documents.document(language, SECTIONS, names)
     for name, text in files.items():
         Path(name).write_text(text)
 
@@ -60,10 +61,14 @@ PAIRS = [
     ("mavodoc, C / a quarter of it", doc("c"), doc("c-quarter"), 5.0),
     ("mavodoc, Fortran / a quarter of it", doc("fortran"), doc("fortran-quarter"), 5.0),
     ("mavodoc, Ratfor / a quarter of it", doc("ratfor"), doc("ratfor-quarter"), 5.0),
-    ("mavogen, sorted names / shuffled", gen("sorted"), gen("c"), 2.0),
-    ("mavodoc, sorted names / shuffled", doc("sorted"), doc("c"), 2.0),
-    ("mavogen, one module / shuffled", gen("one"), gen("c"), 2.0),
-    ("mavodoc, one module / shuffled", doc("one"), doc("c"), 2.0),
+    ("mavogen, C, sorted names / shuffled", gen("c-sorted"), gen("c"), 2.0),
+    ("mavogen, Fortran, sorted / shuffled", gen("fortran-sorted"), gen("fortran"), 2.0),
+    ("mavogen, Ratfor, sorted / shuffled", gen("ratfor-sorted"), gen("ratfor"), 2.0),
+    ("mavodoc, C, sorted names / shuffled", doc("c-sorted"), doc("c"), 2.0),
+    ("mavogen, C, one module / shuffled", gen("c-one"), gen("c"), 2.0),
+    ("mavogen, Fortran, one module / shuffled", gen("fortran-one"), gen("fortran"), 2.0),
+    ("mavogen, Ratfor, one module / shuffled", gen("ratfor-one"), gen("ratfor"), 2.0),
+    ("mavodoc, C, one module / shuffled", doc("c-one"), doc("c"), 2.0),
 ]
 
 # What is measured, the work, and the most megabytes that will do.
@@ -91,7 +96,7 @@ def megabytes(command):
 
 
 def report(title, figure, limit, note=""):
-    print(f"{title:38}{figure:6.2f}{limit:9.1f}  {note}{'' if figure <= limit else '  TOO HIGH'}")
+    print(f"{title:42}{figure:6.2f}{limit:9.1f}  {note}{'' if figure <= limit else '  TOO HIGH'}")
 
 
 def main(programs, scratch):
@@ -101,14 +106,14 @@ def main(programs, scratch):
     os.environ["HOME"] = os.getcwd()  # Keeps the user's own options out.
     write_documents()
 
-    print(f"{'Time':38}{'ratio':>6}{'at most':>9}")
+    print(f"{'Time':42}{'ratio':>6}{'at most':>9}")
     for title, work, against, limit in PAIRS:
         rounds = [(seconds(work), seconds(against)) for _ in range(ROUNDS)]
         ours, theirs = (1000 * statistics.median(times) for times in zip(*rounds))
         ratio = statistics.median(a / b for a, b in rounds)
         report(title, ratio, limit, f"({ours:.0f} ms / {theirs:.0f} ms)")
 
-    print(f"\n{'Peak memory':38}{'MB':>6}{'at most':>9}")
+    print(f"\n{'Peak memory':42}{'MB':>6}{'at most':>9}")
     for title, work, limit in PEAKS:
         report(title, megabytes(work), limit)
 
