@@ -26,6 +26,7 @@ const Case kLines[] = {
     {"line ends", "doc", {{"doc.duv", "a  \r\n\nb\t\r\nlast"}}, {"a", "", "b\t", "last"}},
     {"a blank last line without its end", "doc", {{"doc.duv", "a\n  "}}, {"a"}},
     {"leading block", "doc", {{"doc.duv", "@z\nhidden\n@x\nshown\n@z\n"}}, {"shown", "@z"}},
+    {"leading block that never ends", "doc", {{"doc.duv", "@z\nhidden\n"}}, {}},
     {"the longest line", "doc -ybs500", {{"doc.duv", std::string(499, 'x') + "\r\n"}},
      {std::string(499, 'x')}},
     {"one byte more", "doc -ybs500", {{"doc.duv", std::string(500, 'x') + "\n"}}, {},
@@ -53,6 +54,8 @@ const Case kIncludes[] = {
     {"variable", "doc", {{"doc.duv", "@i HOME:sub/one\n"}, {"sub/one", "a\n"}}, {"a"}},
     {"extension search", "./doc -e", {{"doc.duv", "@i one\n"}, {"one", "no\n"}, {"one.hduv", "a\n"}},
      {"a"}},
+    {"leading block", "doc", {{"doc.duv", "a\n@i one\nb\n"}, {"one", "@z\nhidden\n@x\nc\n"}},
+     {"a", "c", "b"}},
     {"once only", "doc -j", {{"doc.duv", "@i one\n@i one\nb\n"}, {"one", "a\n"}}, {"a", "b"}},
     {"optional, dropped", "doc -i!", {{"doc.duv", "@I one\nb\n"}, {"one", "a\n"}}, {"b"}},
     {"optional, not typeset", "doc -i -j",
@@ -109,7 +112,38 @@ const Case kChanges[] = {
     {"unknown command", "doc fix", changed_by("@q\n"), {"a", "b", "c", "d", "e"},
      "Invalid @ command in change file"},
 };
+// The same two levels of includes and the same two changes, one inside the innermost file and one in
+// the document, under each reader. The change file reads its own lines as the document does.
+const std::string kJoined = std::string(5, ' ') + std::string(6, ' ');
+
+const Case kForms[] = {
+    {"free form", "doc fix",
+     {{"doc.duv", "a\n@i one\nf\n"}, {"one", "b\n@i two\n"}, {"two", "c\nd\n"},
+      {"fix.ch", "@x\nc\n@y\nC\n@z\n@x\nf\n@y\nF\n@z\n"}},
+     {"a", "b", "C", "d", "F"}},
+    {"fixed form", "doc fix",
+     {{"doc.duv", "@a\n      x = 1\n     & + 2\n@i one\n      end\n"},
+      {"one", "      if (p)\n     &  q = 1\n@i two\n"},
+      {"two", "C why\n      z = 3\n      w = 4\n"},
+      {"fix.ch", "@n\n@[\n@x\n      z = 3\n@y\n      z = 30\n@z\n@x\n      end\n@y\n      stop\n"
+                 "      end\n@z\n"}},
+     {"@a", "      x = 1" + kJoined + " + 2; ", "      if (p)" + kJoined + "  q = 1; ",
+      "<//> why  ", "      z = 30; ", "      w = 4; ", "      stop; ", "      end; "}},
+    {"Ratfor", "doc fix -r -r;",
+     {{"doc.duv", "@a\nx = a +\n  b\n@i one\ny = 2\n"}, {"one", "if (p) {\n  q = 1 # why\n}\n@i two\n"},
+      {"two", "z = 3\nw = 4\n"},
+      {"fix.ch", "@r\n@[\n@x\nz = 3\n@y\nz = 30\n@z\n@x\ny = 2\n@y\ny = 20\n@z\n"}},
+     {"@a", "x = a +", "  b;", "if (p) {", "  q = 1 ;</*>why*/", "}", "z = 30;", "w = 4;",
+      "y = 20;"}},
+    {"Ratfor, with the change file read as free form", "doc fix -r -r;",
+     {{"doc.duv", "@a\nz = 3\n"}, {"fix.ch", "@r\n@x\nz = 3\n@y\nz = 30\n@z\n"}}, {"@a", "z = 3;"},
+     "Change file entry did not match. (l. 3 of change file fix.ch)\nz = 3\n"},
+};
 // clang-format on
+
+TEST(Input, NestedIncludesAndChangesInEachForm) {
+  for (const Case& c : kForms) check(c);
+}
 
 TEST(Input, Lines) {
   for (const Case& c : kLines) check(c);

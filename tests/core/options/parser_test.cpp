@@ -1,5 +1,9 @@
 // Options and file names on the command line, and what is said about wrong ones.
 
+#include <algorithm>
+#include <cstdint>
+#include <regex>
+
 #include "support/harness.hpp"
 
 namespace mavo::test {
@@ -171,6 +175,46 @@ TEST(MemoryOption, KeepsACountWithinItsBounds) {
     EXPECT_THAT(console, HasSubstr(row));
     EXPECT_EQ(count_of(console, "current = "), 1);
   }
+}
+
+// Option "-sm" shows each block of at least the given size as it is made or released, with the
+// bytes then in use; option "-s" ends with the most and the last of those.
+TEST(MemoryOption, TracesLargeBlocksWithARunningTotal) {
+  const std::regex kBlock(R"re("[^"]+": ([+-])\((\d+) x (\d+)\) = ([+-])(\d+) \((\d+) total\))re");
+  const std::regex kSummary(
+      R"(Allocated maximum of (\d+) bytes dynamically; ended with (\d+) bytes\.)");
+  const Scratch folder(Files{{"doc.duv", "@c\n@ @a\nint x;\n@ @<m@>=\ny;\n"}});
+  for (const std::string program : {"mavogen", "mavodoc"}) {
+    for (const auto& [option, smallest] : {std::pair{"-sm1", 1}, {"-sm500", 500}, {"-sm", 10000}}) {
+      SCOPED_TRACE(program + " " + option);
+      const std::string console = folder.output_of({program, "doc", "-s", option});
+      std::int64_t total = -1, most = 0, blocks = 0;
+      for (auto it = std::sregex_iterator(console.begin(), console.end(), kBlock);
+           it != std::sregex_iterator(); ++it) {
+        const std::smatch& block = *it;
+        const std::int64_t bytes = std::stoll(block.str(5));
+        EXPECT_EQ(block.str(1), block.str(4));
+        EXPECT_EQ(std::stoll(block.str(2)) * std::stoll(block.str(3)), bytes);
+        EXPECT_GE(bytes, smallest);
+        const std::int64_t now = std::stoll(block.str(6));
+        const std::int64_t change = block.str(1) == "+" ? bytes : -bytes;
+        if (total >= 0 && smallest == 1) {
+          EXPECT_EQ(now, total + change);
+        }
+        total = now;
+        most = std::max(most, now);
+        ++blocks;
+      }
+      EXPECT_GT(blocks, 0);
+      std::smatch summary;
+      ASSERT_TRUE(std::regex_search(console, summary, kSummary));
+      if (smallest == 1) {
+        EXPECT_EQ(std::stoll(summary.str(1)), most);
+        EXPECT_EQ(std::stoll(summary.str(2)), total);
+      }
+    }
+  }
+  EXPECT_THAT(folder.output_of({"mavodoc", "doc", "-s"}), Not(HasSubstr(" total)")));
 }
 
 }  // namespace

@@ -94,6 +94,15 @@ TEST(MacroEngine, StopsAtItsLimits) {
     EXPECT_THAT(run.console, HasSubstr(row.message));
   }
   EXPECT_EQ(extract_macros("@c", {.definitions = kSame, .code = long_call}).status, 0);
+
+  // What the usual buffer cannot hold, an enlarged one can.
+  const std::string longer_call = "SAME(" + repeat("a+b+c+d+\n", 1500) + "a)";
+  const Extraction usual = extract_macros("@c", {.definitions = kSame, .code = longer_call});
+  EXPECT_THAT(usual.console, HasSubstr("current number is 50000"));
+  const Extraction enlarged =
+      extract_macros("@c", {.definitions = kSame, .code = longer_call, .options = {"-ymb65536"}});
+  EXPECT_EQ(enlarged.status, 0) << enlarged.console;
+  EXPECT_EQ(count_of(enlarged.output, "a+b+c+d+"), 1500);
 }
 
 TEST(MacroEngine, MessagesGivePlaceAndChain) {
