@@ -86,6 +86,10 @@ void open_files() {
 
 void choose_first_language() {
   if (params.language == Language::none) ini_language('N');
+  // Options that followed the language's letter, such as the line ends of "-r -r;", shape how it
+  // is read; the formatter meets no language command that would work that out again.
+  global_params = params;
+  follow_options();
   global_params = params;
 }
 

@@ -147,6 +147,30 @@ TEST(FortranRules, LayOutRatfor) {
   for (const LayoutCase& c : kRatfor) expect_layout("-r", c);
 }
 
+// Where lines end statements, a head ends with its line and the semicolons left over vanish.
+const LayoutCase kRatforLineEnds[] = {
+    {"unit",
+     "subroutine s(a)\nreal a\n{\nwhile (a > 0)\n  a = a - 1\nif (a)\n  x = 1\nelse\n  x = 2\n}",
+     R"(subroutine s(a);
+
+real a
+  {
+  while\,(a>0)
+    a=a-1;
+  if\,(a)
+    x=1;
+  else
+    x=2;
+  })"},
+    {"loop head of one line", "for (i = 1; i < 3; i = i + 1)\n  y = i\n;\nz = 0;",
+     "for\\,(i=1; i<3; i=i+1)\n  y=i;\nz=0;"},
+};
+
+// The command line's "-r;" counts as much as the document's.
+TEST(FortranRules, LayOutRatforWithLineEnds) {
+  for (const LayoutCase& c : kRatforLineEnds) expect_layout("-r -r;", c);
+}
+
 // Blocks go on from section to section, and to any depth.
 TEST(FortranRules, BlocksKeepTheirNumbers) {
   const Typeset result =
