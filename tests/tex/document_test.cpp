@@ -154,6 +154,31 @@ TEST(Layout, KeepsLongAndDeepCodeOnThePage) {
   }
 }
 
+// Between them the two paragraphs have a line that ends just too early for the code in bars.
+TEST(Layout, KeepsCommentaryWithUnbreakableCodeOnThePage) {
+  const std::string paragraph =
+      "Of any element type, with the usual operators. The template is written once, and "
+      "|Matrix<double>| and |Matrix<std::complex<float>>| both come from it.\n";
+  for (const Engine& engine : kEngines) {
+    SCOPED_TRACE(engine.program);
+    Scratch folder(Files{{"doc.duv", "@c++\n@* Matrices. " + paragraph + "@* Matrices. Then: " +
+                                         paragraph + "@a class Matrix;\n"}});
+    typeset(folder, engine);
+    EXPECT_THAT(text_of_pages(folder), shows("Then: Of any"));
+  }
+}
+
+TEST(Layout, KeepsAWordApartFromTheFormulaAfterIt) {
+  for (const Engine& engine : kEngines) {
+    SCOPED_TRACE(engine.program);
+    Scratch folder(Files{{"doc.duv",
+                          "@c++\n@ @a\nclass Stack {};\n"
+                          "template <typename item> item Stack<item>::pop() const {}\n"}});
+    typeset(folder, engine);
+    EXPECT_GT(position_of(folder, "Stack⟨item⟩::pop(").x, position_of(folder, "item").x + 20);
+  }
+}
+
 TEST(Layout, RaisesAnExponentOfAnExponent) {
   Scratch folder(Files{{"doc.duv", "@n\n@ @a\n      x = aa**bb**cc\n"}});
   typeset(folder, kLaTeX);
