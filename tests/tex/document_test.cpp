@@ -33,6 +33,16 @@ const Case kBothEngines[] = {
     {"the author's names and those of code",
      "\\def\\NN{naturals}\\def\\1{one}\n@ \\NN\\1\n@m J(a) a##a /* \\NN\\1 */\n@ \\NN\n",
      {"1 naturals one", "a##a ▷ naturals one", "2 naturals"}},
+    {"accents and specials wherever prose stands",
+     "@ First |x|, then \\.z \\=a \\^o \\& \\# \\%.\n@^\\'etude \\^o \\.z@>\n"
+     "@a y = 1; @<Module with \\'e, \\^o, \\.z, \\& and |u&v|@>\n"
+     "@ After code: \\.z \\=a \\^o \\& \\#.\n"
+     "@<Module with...@>= z = 2; /* \\.z \\=a \\^o and |w = \\.z| */\n",
+     {"then z\u0307 a\u0304 o\u0302 & # %.", "After code: z\u0307 a\u0304 o\u0302 & #.",
+      "⟨Module with e\u0301, o\u0302, z\u0307, & and u & v 2⟩ ≡ z = 2; ▷ z\u0307 a\u0304 o\u0302 "
+      "and w = \\.z",
+      "e\u0301tude o\u0302 z\u0307, 1.",
+      "⟨Module with e\u0301, o\u0302, z\u0307, & and u & v 2⟩ Used in"}},
     {"a comment between an operator and its operand",
      "@ @a x = - /* why */ y;\n",
      {"x = − ▷ why y;"}},
