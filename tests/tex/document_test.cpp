@@ -189,6 +189,21 @@ TEST(Layout, KeepsAWordApartFromTheFormulaAfterIt) {
   }
 }
 
+// A long statement is broken behind its operators, not inside the calls between them.
+TEST(Layout, BreaksCodeBehindAnOperator) {
+  std::string code;
+  for (const char* total : {"total", "grand_total"})
+    code += std::string(total) + " = " + repeat("weight(item) + ", 16) + "last;\n";
+  for (const Engine& engine : kEngines) {
+    SCOPED_TRACE(engine.program);
+    Scratch folder(Files{{"doc.duv", "@c\n@ @a\n" + code}});
+    typeset(folder, engine);
+    for (const std::string& line :
+         split_lines(folder.output_of({"pdftotext", "-raw", "doc.pdf", "-"})))
+      EXPECT_FALSE(line.ends_with('(')) << line;
+  }
+}
+
 TEST(Layout, RaisesAnExponentOfAnExponent) {
   Scratch folder(Files{{"doc.duv", "@n\n@ @a\n      x = aa**bb**cc\n"}});
   typeset(folder, kLaTeX);
