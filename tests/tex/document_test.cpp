@@ -204,6 +204,23 @@ TEST(Layout, BreaksCodeBehindAnOperator) {
   }
 }
 
+TEST(Layout, SetsTheFootnoteOfACommentLikeAnyOther) {
+  struct Notes {
+    const Engine& engine;
+    std::string_view document;
+  };
+  const Notes kNotes[] = {
+      {kLaTeX, "@c\n@ Text\\footnote{first}.\n@a x = 1; /* why\\footnote{second} */\n"},
+      {kPlain, "@c\n@ Text\\footnote*{first}.\n@a x = 1; /* why\\footnote\\dag{second} */\n"},
+  };
+  for (const auto& [engine, document] : kNotes) {
+    SCOPED_TRACE(engine.program);
+    Scratch folder(Files{{"doc.duv", std::string(document)}});
+    typeset(folder, engine);
+    EXPECT_NEAR(position_of(folder, "second").x, position_of(folder, "first").x, 0.1);
+  }
+}
+
 TEST(Layout, RaisesAnExponentOfAnExponent) {
   Scratch folder(Files{{"doc.duv", "@n\n@ @a\n      x = aa**bb**cc\n"}});
   typeset(folder, kLaTeX);
