@@ -221,6 +221,17 @@ TEST(Layout, SetsTheFootnoteOfACommentLikeAnyOther) {
   }
 }
 
+TEST(Layout, BeginsALineAfterACommentWithoutABlank) {
+  for (const Engine& engine : kEngines) {
+    SCOPED_TRACE(engine.program);
+    Scratch folder(
+        Files{{"doc.duv", "@c\n@ @a\nfirst;\nf(a, /* why */ second);\n{1, /* one */ 2, third}\n"}});
+    typeset(folder, engine);
+    EXPECT_NEAR(position_of(folder, "second").x, position_of(folder, "first;").x, 0.1);
+    EXPECT_NEAR(position_of(folder, "2,").x, position_of(folder, "first;").x, 0.1);
+  }
+}
+
 TEST(Layout, RaisesAnExponentOfAnExponent) {
   Scratch folder(Files{{"doc.duv", "@n\n@ @a\n      x = aa**bb**cc\n"}});
   typeset(folder, kLaTeX);
