@@ -33,6 +33,16 @@ const Case kBothEngines[] = {
     {"the author's names and those of code",
      "\\def\\NN{naturals}\\def\\1{one}\n@ \\NN\\1\n@m J(a) a##a /* \\NN\\1 */\n@ \\NN\n",
      {"1 naturals one", "a##a ▷ naturals one", "2 naturals"}},
+    {"accents and specials wherever prose stands",
+     "@ First |x|, then \\.z \\=a \\^o \\& \\# \\%.\n@^\\'etude \\^o \\.z@>\n"
+     "@a y = 1; @<Module with \\'e, \\^o, \\.z, \\& and |u&v|@>\n"
+     "@ After code: \\.z \\=a \\^o \\& \\#.\n"
+     "@<Module with...@>= z = 2; /* \\.z \\=a \\^o and |w = \\.z| */\n",
+     {"then z\u0307 a\u0304 o\u0302 & # %.", "After code: z\u0307 a\u0304 o\u0302 & #.",
+      "⟨Module with e\u0301, o\u0302, z\u0307, & and u & v 2⟩ ≡ z = 2; ▷ z\u0307 a\u0304 o\u0302 "
+      "and w = \\.z",
+      "e\u0301tude o\u0302 z\u0307, 1.",
+      "⟨Module with e\u0301, o\u0302, z\u0307, & and u & v 2⟩ Used in"}},
     {"a comment between an operator and its operand",
      "@ @a x = - /* why */ y;\n",
      {"x = − ▷ why y;"}},
@@ -151,6 +161,74 @@ TEST(Layout, KeepsLongAndDeepCodeOnThePage) {
     Scratch folder(Files{{"doc.duv", document}});
     typeset(folder, engine);
     EXPECT_THAT(text_of_pages(folder), shows("deepest = 1;"));
+  }
+}
+
+// Between them the two paragraphs have a line that ends just too early for the code in bars.
+TEST(Layout, KeepsCommentaryWithUnbreakableCodeOnThePage) {
+  const std::string paragraph =
+      "Of any element type, with the usual operators. The template is written once, and "
+      "|Matrix<double>| and |Matrix<std::complex<float>>| both come from it.\n";
+  for (const Engine& engine : kEngines) {
+    SCOPED_TRACE(engine.program);
+    Scratch folder(Files{{"doc.duv", "@c++\n@* Matrices. " + paragraph + "@* Matrices. Then: " +
+                                         paragraph + "@a class Matrix;\n"}});
+    typeset(folder, engine);
+    EXPECT_THAT(text_of_pages(folder), shows("Then: Of any"));
+  }
+}
+
+TEST(Layout, KeepsAWordApartFromTheFormulaAfterIt) {
+  for (const Engine& engine : kEngines) {
+    SCOPED_TRACE(engine.program);
+    Scratch folder(Files{{"doc.duv",
+                          "@c++\n@ @a\nclass Stack {};\n"
+                          "template <typename item> item Stack<item>::pop() const {}\n"}});
+    typeset(folder, engine);
+    EXPECT_GT(position_of(folder, "Stack⟨item⟩::pop(").x, position_of(folder, "item").x + 20);
+  }
+}
+
+// A long statement is broken behind its operators, not inside the calls between them.
+TEST(Layout, BreaksCodeBehindAnOperator) {
+  std::string code;
+  for (const char* total : {"total", "grand_total"})
+    code += std::string(total) + " = " + repeat("weight(item) + ", 16) + "last;\n";
+  for (const Engine& engine : kEngines) {
+    SCOPED_TRACE(engine.program);
+    Scratch folder(Files{{"doc.duv", "@c\n@ @a\n" + code}});
+    typeset(folder, engine);
+    for (const std::string& line :
+         split_lines(folder.output_of({"pdftotext", "-raw", "doc.pdf", "-"})))
+      EXPECT_FALSE(line.ends_with('(')) << line;
+  }
+}
+
+TEST(Layout, SetsTheFootnoteOfACommentLikeAnyOther) {
+  struct Notes {
+    const Engine& engine;
+    std::string_view document;
+  };
+  const Notes kNotes[] = {
+      {kLaTeX, "@c\n@ Text\\footnote{first}.\n@a x = 1; /* why\\footnote{second} */\n"},
+      {kPlain, "@c\n@ Text\\footnote*{first}.\n@a x = 1; /* why\\footnote\\dag{second} */\n"},
+  };
+  for (const auto& [engine, document] : kNotes) {
+    SCOPED_TRACE(engine.program);
+    Scratch folder(Files{{"doc.duv", std::string(document)}});
+    typeset(folder, engine);
+    EXPECT_NEAR(position_of(folder, "second").x, position_of(folder, "first").x, 0.1);
+  }
+}
+
+TEST(Layout, BeginsALineAfterACommentWithoutABlank) {
+  for (const Engine& engine : kEngines) {
+    SCOPED_TRACE(engine.program);
+    Scratch folder(
+        Files{{"doc.duv", "@c\n@ @a\nfirst;\nf(a, /* why */ second);\n{1, /* one */ 2, third}\n"}});
+    typeset(folder, engine);
+    EXPECT_NEAR(position_of(folder, "second").x, position_of(folder, "first;").x, 0.1);
+    EXPECT_NEAR(position_of(folder, "2,").x, position_of(folder, "first;").x, 0.1);
   }
 }
 

@@ -138,11 +138,12 @@ void app_word() {
 }
 
 // Fortran's statements end with their lines, so there the semicolons that the reader adds are
-// hidden.
+// hidden, also the one that ends a FORMAT statement.
 void app_semicolon(Code token) {
   params.in_data = false;
   if (token == code::end_format_stmt) params.in_format = false;
-  const bool hidden = token == ';' && is_fortran(params.language) && !params.print_semis;
+  const bool hidden =
+      token != code::typed_semi && is_fortran(params.language) && !params.print_semis;
   app_scrap_of(hidden ? "" : ";", cat::semi, kEitherMode);
 }
 

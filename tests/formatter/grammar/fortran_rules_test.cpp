@@ -61,6 +61,9 @@ enddo\Qblock{3})",
      R"(write\,(6,\ *) a, b
 print *, c
 assign 5 to k)"},
+    {"a format statement ends where its line does", "   10 format (i3 / 2e12.4)\n      x = 1",
+     R"(\Qlbl{10\Colon\ }format\,(i3/2e12.4)
+x=1)"},
 };
 
 TEST(FortranRules, LayOutFortran77) {
