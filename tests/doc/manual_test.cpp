@@ -4,6 +4,7 @@
 // session. The blocks of a chapter are played in order in one folder. Each command must succeed,
 // and print the lines shown below it, if any are: blanks aside, and with "..." for lines left out.
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <span>
@@ -131,6 +132,18 @@ Words chapter_names() {
 
 INSTANTIATE_TEST_SUITE_P(Manual, Chapter, testing::ValuesIn(chapter_names()),
                          [](const auto& test) { return test.param; });
+
+// Info reads a menu entry from its own line; an entry run into another line's text is lost.
+TEST(Manual, TopMenuHasALineForEachChapter) {
+  const Words top = split_lines(chapter("mavo.texi"));
+  for (const std::string& name : chapter_names()) {
+    const std::string node = split_lines(chapter(name + ".texi")).front();
+    ASSERT_THAT(node, StartsWith("@node "));
+    const std::string entry = "* " + node.substr(6) + "::";
+    EXPECT_TRUE(std::ranges::any_of(top, [&](const auto& line) { return line.starts_with(entry); }))
+        << entry;
+  }
+}
 
 Words listed_by(const std::string& option, const std::regex& entry) {
   const Words names = find_in_lines(Scratch().output_of({"mavogen", option}), entry);
