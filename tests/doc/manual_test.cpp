@@ -5,7 +5,10 @@
 // and print the lines shown below it, if any are: blanks aside, and with "..." for lines left out.
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <span>
 #include <sstream>
@@ -145,8 +148,9 @@ TEST(Manual, TopMenuHasALineForEachChapter) {
   }
 }
 
-Words listed_by(const std::string& option, const std::regex& entry) {
-  const Words names = find_in_lines(Scratch().output_of({"mavogen", option}), entry);
+Words listed_by(const std::string& option, const std::regex& entry,
+                const std::string& program = "mavogen") {
+  const Words names = find_in_lines(Scratch().output_of({program, option}), entry);
   EXPECT_FALSE(names.empty());
   return names;
 }
@@ -160,6 +164,29 @@ TEST(Manual, HasEveryStyleKeyword) {
   for (const std::string& keyword : listed_by("-Z", std::regex(R"(^  (\w+) =)"))) {
     EXPECT_TRUE(has(keyword) || has(std::regex_replace(keyword, language, "_@var{lang}")))
         << keyword;
+  }
+}
+
+// A capital that means what its small letter means needs no entry of its own, as the chapter says.
+TEST(Manual, HasEveryControlCode) {
+  const std::string text = chapter("codes.texi");
+  const auto has = [&](char code) {
+    if (code == ' ') return count_of(text, "@code{@@} and a blank") > 0;
+    const std::string spelled = std::string(std::strchr("@{}", code) ? "@" : "") + code;
+    return count_of(text, "@code{@@" + spelled) + count_of(text, "@@" + spelled + '}') > 0;
+  };
+  for (const std::string program : {"mavogen", "mavodoc"}) {
+    std::map<char, std::string> names;  // Each code, by its character.
+    for (const std::string& entry :
+         listed_by("-@", std::regex(R"(^ +(?:\[.\] )?@(. --- \S+))"), program)) {
+      names[entry.front()] = entry.substr(entry.rfind(' ') + 1);
+    }
+    for (const auto& [code, name] : names) {
+      const char small = static_cast<char>(std::tolower(static_cast<unsigned char>(code)));
+      const bool like_small = small != code && names.contains(small) && names.at(small) == name;
+      EXPECT_TRUE(name == "USED_BY_OTHER" || like_small || has(code))
+          << program << " @" << code << " --- " << name;
+    }
   }
 }
 
