@@ -4,7 +4,11 @@
 // session. The blocks of a chapter are played in order in one folder. Each command must succeed,
 // and print the lines shown below it, if any are: blanks aside, and with "..." for lines left out.
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <span>
 #include <sstream>
@@ -132,8 +136,21 @@ Words chapter_names() {
 INSTANTIATE_TEST_SUITE_P(Manual, Chapter, testing::ValuesIn(chapter_names()),
                          [](const auto& test) { return test.param; });
 
-Words listed_by(const std::string& option, const std::regex& entry) {
-  const Words names = find_in_lines(Scratch().output_of({"mavogen", option}), entry);
+// Info reads a menu entry from its own line; an entry run into another line's text is lost.
+TEST(Manual, TopMenuHasALineForEachChapter) {
+  const Words top = split_lines(chapter("mavo.texi"));
+  for (const std::string& name : chapter_names()) {
+    const std::string node = split_lines(chapter(name + ".texi")).front();
+    ASSERT_THAT(node, StartsWith("@node "));
+    const std::string entry = "* " + node.substr(6) + "::";
+    EXPECT_TRUE(std::ranges::any_of(top, [&](const auto& line) { return line.starts_with(entry); }))
+        << entry;
+  }
+}
+
+Words listed_by(const std::string& option, const std::regex& entry,
+                const std::string& program = "mavogen") {
+  const Words names = find_in_lines(Scratch().output_of({program, option}), entry);
   EXPECT_FALSE(names.empty());
   return names;
 }
@@ -147,6 +164,29 @@ TEST(Manual, HasEveryStyleKeyword) {
   for (const std::string& keyword : listed_by("-Z", std::regex(R"(^  (\w+) =)"))) {
     EXPECT_TRUE(has(keyword) || has(std::regex_replace(keyword, language, "_@var{lang}")))
         << keyword;
+  }
+}
+
+// A capital that means what its small letter means needs no entry of its own, as the chapter says.
+TEST(Manual, HasEveryControlCode) {
+  const std::string text = chapter("codes.texi");
+  const auto has = [&](char code) {
+    if (code == ' ') return count_of(text, "@code{@@} and a blank") > 0;
+    const std::string spelled = std::string(std::strchr("@{}", code) ? "@" : "") + code;
+    return count_of(text, "@code{@@" + spelled) + count_of(text, "@@" + spelled + '}') > 0;
+  };
+  for (const std::string program : {"mavogen", "mavodoc"}) {
+    std::map<char, std::string> names;  // Each code, by its character.
+    for (const std::string& entry :
+         listed_by("-@", std::regex(R"(^ +(?:\[.\] )?@(. --- \S+))"), program)) {
+      names[entry.front()] = entry.substr(entry.rfind(' ') + 1);
+    }
+    for (const auto& [code, name] : names) {
+      const char small = static_cast<char>(std::tolower(static_cast<unsigned char>(code)));
+      const bool like_small = small != code && names.contains(small) && names.at(small) == name;
+      EXPECT_TRUE(name == "USED_BY_OTHER" || like_small || has(code))
+          << program << " @" << code << " --- " << name;
+    }
   }
 }
 

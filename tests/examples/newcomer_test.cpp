@@ -23,7 +23,12 @@ TEST(Newcomer, InstallsAndTriesTheDocumentOfTheReadme) {
   // Naming the one component spares the manifest of a real installation, which root may own.
   folder.output_of(
       {"cmake", "--install", MAVO_BINARY_DIR, "--component", "Unspecified", "--prefix", "local"});
-  EXPECT_TRUE(folder.exists("local/share/info/mavo.info"));
+  // "-h" sends the user to the manual under the name MAVO.
+  folder.set_env("INFOPATH", folder.path() / "local/share/info");
+  for (const std::string topic : {"MAVO", "mavogen", "mavodoc"}) {
+    EXPECT_THAT(folder.output_of({"info", "--output=-", topic}), HasSubstr("File: mavo.info"))
+        << topic;
+  }
 
   for (const std::string extractor : {"mavogen", "mavogen0"}) {
     folder.output_of({"local/bin/" + extractor, "hail", "-Tv", "-#", "-=" + extractor + ".c"});
