@@ -222,5 +222,36 @@ C lines
       {"gfortran", "-cpp", "-fsyntax-only", "doc.f"});
 }
 
+TEST(Programs, FreeFormErrorsPointAtTheirSource) {
+  expect_errors_at(Files{{"doc.duv", R"(@n9[-n& -n!]
+@ @m ONE 1
+@a
+subroutine f
+  @<Body@>
+  call after_module(1,,2)
+@i part.hduv
+  call after_include(1,,2)
+  old_line
+  call after_change(1,,2)
+! two
+! lines
+@#if ONE
+  call in_branch(1,,2)
+@#else
+  skipped
+@#endif
+  call after_branch(1,,2)
+end
+@ Some text.
+@<Body@>=
+
+  call in_module(1,,2)
+)"},
+                         {"part.hduv", "\n  call in_include(1,,2)\n"},
+                         {"doc.ch", "@n9\n@x\n  old_line\n@y\n\n  call in_change(1,,2)\n@z\n"}},
+                   {"mavogen0", "doc", "doc.ch", "-pline_char_N90='#'"},
+                   {"gfortran", "-cpp", "-fsyntax-only", "doc.f90"});
+}
+
 }  // namespace
 }  // namespace mavo::test
