@@ -59,7 +59,7 @@ bool input_ln(INPUT_PRMS& input) {
   cur0_prms = &input;
   loc = input.buffer;
   set_line(input, "");
-  ++input.line;
+  input.first_line = ++input.line;
   if (!read(input)) return false;
 
   if (in_columns() && is_mere_ending(input.text())) set_line(input, "");

@@ -31,7 +31,8 @@ inline constexpr std::size_t kLineMargin = 16;
 struct INPUT_PRMS {
   std::string name;
   std::unique_ptr<platform::FileReader> fp;
-  unsigned line = 0;  // The number of the last line read.
+  unsigned line = 0;        // The number of the last line read.
+  unsigned first_line = 0;  // Where the current line began: fixed form joins several into one.
 
   char* buffer = nullptr;  // The line's first byte...
   char* limit = nullptr;   // ...and its end.

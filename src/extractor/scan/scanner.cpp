@@ -15,7 +15,7 @@ void begin_column_mode() {
 TokenBytes<8> line_mark(unsigned increment) {
   NAME_ENTRY& file = id_lookup(cur0_prms->name);
   file.seen_langs = {};  // It is no identifier of any language, and must not be truncated as one.
-  return line_token(cur0_prms->line + increment, file.number);
+  return line_token(cur0_prms->first_line + increment, file.number);
 }
 
 std::string beginning_place() { return mod_trans("beginning in module", module_count); }

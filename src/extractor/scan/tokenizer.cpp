@@ -30,10 +30,11 @@ Lexeme ready(std::initializer_list<char> bytes) {
 // Line ends
 
 // Statements of fixed-form Fortran and of Ratfor end at a ';', so only their empty lines count.
-bool line_end_counts() {
-  if (!is_fortran(params.language) && !translating_ratfor()) return true;
-  return free_Fortran || keeps_blanks() || cur0_prms->text().empty();
+bool only_empty_lines_count() {
+  return (is_fortran(params.language) || translating_ratfor()) && !free_Fortran && !keeps_blanks();
 }
+
+bool line_end_counts() { return !only_empty_lines_count() || cur0_prms->text().empty(); }
 
 Lexeme end_compiler_directive() {
   scanner.in_cdir = false;
@@ -66,6 +67,8 @@ void append_line_break(std::string& text) {
     if (scanner.scanning_defn) return;
     text += tok::kNewline;
     text += line_mark();
+    // The newline that stands for an empty line must follow the mark that numbers it.
+    if (only_empty_lines_count() && cur0_prms->text().empty()) text += tok::kNewline;
   } else if (!scanner.suppress_newline && line_end_counts()) {
     text += tok::kNewline;
   }

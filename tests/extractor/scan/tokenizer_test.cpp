@@ -167,6 +167,19 @@ TEST(Tokenizer, ReportsBadStrings) {
       {"joined to nothing", "x \\", "", {}, "Input ended while scanning DUV preprocessor"},
   };
   expect_code("-c", rows);
+  const WrittenCase fortran_rows[] = {
+      {"cut by a comment",
+       "      s = 'a!b'\n      t = 1",
+       "      s='a\n      t=1\n",
+       {"-n!"},
+       "String beginning in module 1 with '\\'' didn't end"},
+      {"cut by a comment, continued",
+       "      s = 'a!b',\n     1  t",
+       "      s='at\n",
+       {"-n!"},
+       "String beginning in module 1 with '\\'' didn't end"},
+  };
+  expect_code("-n", fortran_rows);
 }
 
 TEST(Constants, AreConvertedWhereTheLanguageLacksTheirBase) {

@@ -160,17 +160,11 @@ TEST(Programs, FreeFormChosenInsideADocumentOfAnotherLanguage) {
   EXPECT_EQ(folder.output_of({"./a.out"}), "=3\n");
 }
 
-TEST(Programs, CompilerErrorsPointAtTheirSource) {
-  const Scratch folder(
-      Files{{"doc.duv",
-             "@c\n@ @m ONE 1\n@a\nint f(void) {\n  @<Body@>\n  after_module;\n@i part.hduv\n"
-             "  after_include;\n  old_line;\n  after_change;\n/* two\n lines */\n@#if ONE\n"
-             "  in_branch;\n@#else\n  skipped;\n@#endif\n  after_branch;\n}\n"
-             "@ Some text.\n@<Body@>=\n\n  in_module;\n"},
-            {"part.hduv", "\n  in_include;\n"},
-            {"doc.ch", "A change.\n@x\n  old_line;\n@y\n\n  in_change;\n@z\n"}});
-  folder.output_of({"mavogen0", "doc", "doc.ch"});
-  const std::string errors = folder.run({"gcc", "-fsyntax-only", "doc.c"}).console;
+// Each name that the compiler rejects must be blamed on the file and line where it was written.
+void expect_errors_at(const Files& files, const Words& extract, const Words& compile) {
+  const Scratch folder(files);
+  folder.output_of(extract);
+  const std::string errors = folder.run(compile).console;
   for (const auto& [name, place] : Files{{"after_module", "doc.duv:6"},
                                          {"in_include", "part.hduv:2"},
                                          {"after_include", "doc.duv:8"},
@@ -179,7 +173,84 @@ TEST(Programs, CompilerErrorsPointAtTheirSource) {
                                          {"in_branch", "doc.duv:14"},
                                          {"after_branch", "doc.duv:18"},
                                          {"in_module", "doc.duv:23"}})
-    EXPECT_THAT(errors, ContainsRegex(place + ":[0-9]+: error: '" + name + "'"));
+    EXPECT_THAT(errors, ContainsRegex(place + ":[0-9]+:[^|]*(\\| *call )?'?" + name));
+}
+
+TEST(Programs, CompilerErrorsPointAtTheirSource) {
+  expect_errors_at(
+      Files{{"doc.duv",
+             "@c\n@ @m ONE 1\n@a\nint f(void) {\n  @<Body@>\n  after_module;\n@i part.hduv\n"
+             "  after_include;\n  old_line;\n  after_change;\n/* two\n lines */\n@#if ONE\n"
+             "  in_branch;\n@#else\n  skipped;\n@#endif\n  after_branch;\n}\n"
+             "@ Some text.\n@<Body@>=\n\n  in_module;\n"},
+            {"part.hduv", "\n  in_include;\n"},
+            {"doc.ch", "A change.\n@x\n  old_line;\n@y\n\n  in_change;\n@z\n"}},
+      {"mavogen0", "doc", "doc.ch"}, {"gcc", "-fsyntax-only", "doc.c"});
+}
+
+// Fixed form joins a statement's lines, its comment lines among them, and reads one line further
+// to know that the statement has ended; an empty line is a line of its own.
+TEST(Programs, FortranErrorsPointAtTheirSource) {
+  expect_errors_at(
+      Files{{"doc.duv", R"(@n
+@ @m ONE 1
+@a
+      subroutine f
+      @<Body@>
+      call after_module(1,,2)
+@i part.hduv
+      call after_include(1,,2)
+      old_line
+      call after_change(1,,2)
+C two
+C lines
+@#if ONE
+      call in_branch(1,,2)
+@#else
+      skipped
+@#endif
+      call after_branch(1,,2)
+      end
+@ Some text.
+@<Body@>=
+
+      call in_module(1,,2)
+)"},
+            {"part.hduv", "\n      call in_include(1,,2)\n"},
+            {"doc.ch", "@[\n@x\n      old_line\n@y\n\n      call in_change(1,,2)\n@z\n"}},
+      {"mavogen0", "doc", "doc.ch", "-pline_char_N='#'"},
+      {"gfortran", "-cpp", "-fsyntax-only", "doc.f"});
+}
+
+TEST(Programs, FreeFormErrorsPointAtTheirSource) {
+  expect_errors_at(Files{{"doc.duv", R"(@n9[-n& -n!]
+@ @m ONE 1
+@a
+subroutine f
+  @<Body@>
+  call after_module(1,,2)
+@i part.hduv
+  call after_include(1,,2)
+  old_line
+  call after_change(1,,2)
+! two
+! lines
+@#if ONE
+  call in_branch(1,,2)
+@#else
+  skipped
+@#endif
+  call after_branch(1,,2)
+end
+@ Some text.
+@<Body@>=
+
+  call in_module(1,,2)
+)"},
+                         {"part.hduv", "\n  call in_include(1,,2)\n"},
+                         {"doc.ch", "@n9\n@x\n  old_line\n@y\n\n  call in_change(1,,2)\n@z\n"}},
+                   {"mavogen0", "doc", "doc.ch", "-pline_char_N90='#'"},
+                   {"gfortran", "-cpp", "-fsyntax-only", "doc.f90"});
 }
 
 }  // namespace
