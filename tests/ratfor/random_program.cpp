@@ -332,11 +332,16 @@ class Generator {
     return block({ratfor + round.ratfor + "}\n", copy(5) + copy(2)});
   }
 
+  // A value of a case, as a number or as an expression that has to be evaluated.
+  std::string case_value(int value) {
+    return one_in(5) ? to_string(value + 3) + "-3" : to_string(value);
+  }
+
   // Some of the values that the switch can have, and perhaps the default, in any order. In the 90
   // dialect a case may have several values, or a range of them.
-  std::vector<Code> case_heads(int stride, int offset) {
+  std::vector<Code> case_heads(int range, int stride, int offset) {
     std::vector<int> values;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < range; ++i)
       if (!one_in(3)) values.push_back(i * stride - offset);
 
     std::vector<Code> heads;
@@ -351,12 +356,12 @@ class Generator {
       } else if (count > 1) {
         Code list{"case (", ""};
         for (std::size_t i = first; i < first + count; ++i) {
-          list.ratfor += to_string(values[i]) + (i + 1 < first + count ? ", " : "):");
+          list.ratfor += case_value(values[i]) + (i + 1 < first + count ? ", " : "):");
           list.c += "case " + to_string(values[i]) + ":;\n";
         }
         heads.push_back(list);
       } else {
-        heads.push_back({"case " + to_string(low) + ":", "case " + to_string(low) + ":;\n"});
+        heads.push_back({"case " + case_value(low) + ":", "case " + to_string(low) + ":;\n"});
       }
       first += count;
     }
@@ -368,14 +373,18 @@ class Generator {
 
   Code switch_statement(const Place& place) {
     const std::string name = construct_name(place);
-    const int stride = one_in(2) ? 1 : 50;
+    // Few values, or enough that their number alone can make a switch dense; close together, or
+    // spread out.
+    const int range = one_in(2) ? 5 : 8;
+    const int strides[] = {1, 17, 50};
+    const int stride = strides[below(3)];
     const int offset = below(3);
     const std::string scale = "*" + to_string(stride) + " - " + to_string(offset);
-    const Code value{"mod(s,5)" + scale, "s % 5" + scale};
+    const Code value{"mod(s," + to_string(range) + ")" + scale, "s % " + to_string(range) + scale};
 
     // What stands before the first case is never reached.
     Code cases = one_in(6) ? step_and_print("7") : Code{};
-    for (const Code& case_head : case_heads(stride, offset)) {
+    for (const Code& case_head : case_heads(range, stride, offset)) {
       cases += {case_head.ratfor + gap(), case_head.c};
       cases += statements(place.inside_switch(name), below(2));
       if (one_in(3)) cases += step_and_print("1");
