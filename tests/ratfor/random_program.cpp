@@ -144,11 +144,17 @@ class Generator {
     return code + print();
   }
 
+  // A condition, which may hold a comment or go on in the next line.
   Code condition() {
     const std::string modulus = to_string(2 + below(4));
     const std::string bound = to_string(1 + below(2));
-    return {one_in(2) ? "TEST(" + modulus + "," + bound + ")" : "mod(s," + modulus + ") < " + bound,
-            "s % " + modulus + " < " + bound};
+    const std::string written =
+        one_in(2) ? "TEST(" + modulus + "," + bound + ")" : "mod(s," + modulus + ") < " + bound;
+    switch (below(8)) {
+      case 0: return {"/* why */ " + written, "s % " + modulus + " < " + bound};
+      case 1: return {written + " ||\ns < 0", "s % " + modulus + " < " + bound + " || s < 0"};
+      default: return {written, "s % " + modulus + " < " + bound};
+    }
   }
 
   Code remark() {
