@@ -53,20 +53,31 @@ struct Place {
   int depth = 0;
   bool may_break = false;
   bool may_next = false;
-  bool may_name = true;  // A text that is copied would repeat its names, and the labels of its C.
+  bool may_name = true;  // A text that is copied would repeat its names and labels.
   std::vector<Named> named{};
+  std::vector<std::string> exits{};  // Labels just behind the constructs around.
 
-  Place inside() const { return {depth + 1, may_break, may_next, may_name, named}; }
-  Place inside_loop(const std::string& name) const { return around({name, true}, may_next); }
+  Place inside() const {
+    Place place = *this;
+    ++place.depth;
+    return place;
+  }
+  Place inside_loop(const std::string& name) const { return around({name, true}, true); }
   Place inside_switch(const std::string& name) const { return around({name, false}, may_next); }
-  Place copied() const { return {depth + 1, may_break, may_next, false, named}; }
+  Place copied() const {
+    Place place = inside();
+    place.may_name = false;
+    return place;
+  }
 
   // Nested loops count with different variables.
   std::string counter() const { return "i" + to_string(depth); }
 
  private:
   Place around(const Named& construct, bool next) const {
-    Place place{depth + 1, true, next || construct.is_loop, may_name, named};
+    Place place = inside();
+    place.may_break = true;
+    place.may_next = next;
     if (!construct.name.empty()) place.named.push_back(construct);
     return place;
   }
@@ -183,8 +194,21 @@ class Generator {
 
   // One statement, which needs no braces to be the body of a construct.
   Code statement(const Place& place) {
+    if (place.depth <= kDeepest && place.may_name && one_in(10)) return with_labels(place);
     const Code code = place.depth > kDeepest ? leaf(place) : any_statement(place);
     return one_in(12) ? in_module(code) : code;
+  }
+
+  // A construct with a label of the author's on it, and another behind it for jumps out of it.
+  Code with_labels(const Place& place) {
+    const std::string label = to_string(1000 + 2 * ++label_count_);
+    const std::string exit = to_string(1001 + 2 * label_count_);
+    Place inner = place;
+    inner.exits.push_back(exit);
+    Code code{label + " ", ""};
+    code += any_statement(inner);
+    code += simple(exit + " continue", "L" + exit + ":");
+    return block(code);
   }
 
   Code any_statement(const Place& place) {
@@ -203,6 +227,10 @@ class Generator {
   }
 
   Code leaf(const Place& place) {
+    if (!place.exits.empty() && one_in(6)) {
+      const std::string& exit = place.exits[static_cast<std::size_t>(below(place.exits.size()))];
+      return simple("goto " + exit, "goto L" + exit);
+    }
     if (!place.named.empty() && one_in(4)) {
       const Named& target = place.named[static_cast<std::size_t>(below(place.named.size()))];
       if (target.is_loop && one_in(2))
@@ -416,6 +444,7 @@ class Generator {
   std::string modules_;
   int module_count_ = 0;
   int name_count_ = 0;
+  int label_count_ = 0;
 };
 
 }  // namespace
