@@ -30,6 +30,7 @@ struct Code {
   friend Code operator+(Code code, const Code& more) { return code += more; }
 };
 
+Code both(const std::string& text) { return {text, text}; }
 Code only_c(const std::string& text) { return {"", text}; }
 
 // A loop or a switch with a construct name, which "break" and "next" may give. In C such a jump is
@@ -48,8 +49,11 @@ Code ended_as(const std::string& name, Code code) {
   return code;
 }
 
+enum class Unit { main, subroutine, function };
+
 // Where a statement stands.
 struct Place {
+  Unit unit = Unit::main;
   int depth = 0;
   bool may_break = false;
   bool may_next = false;
@@ -96,15 +100,21 @@ class Generator {
       if (one_in(2)) options_ += option;
   }
 
+  // The main program calls a subroutine and a function, which share the state with it.
   RandomProgram program() {
-    const std::string variables = " s, i0, i1, i2, i3, i4";
-    std::string ratfor = "program main\n{\n" + ended("integer" + variables);
-    ratfor += ended("s = 1");
-    const Code body = statements({}, 8);
+    const std::string locals = " i0, i1, i2, i3, i4";
+    Code code{"", "#include <stdio.h>\nint s;\n"};
+    code += unit("subroutine sub(n)", "void sub(int n)", Unit::subroutine, 3);
+    code += unit("integer function pick(n)", "int pick(int n)", Unit::function, 3);
+    code += {"program main\n{\n", "int main(void) {\n"};
+    code += simple("integer s, t, pick," + locals, "int t," + locals);
+    code += {ended("common /state/ s"), ""};
+    code += simple("s = 1", "s = 1");
+    code += statements({}, 8);
+    code += only_c("return 0;\n");
+    code += both("}\n");
     return {options_, "@m STEP(n) s = mod(s*31 + n, 10007)\n@m TEST(m,r) mod(s,m) < r\n",
-            ratfor + body.ratfor + "}\n" + modules_,
-            "#include <stdio.h>\nint main(void) {\nint" + variables + ";\ns = 1;\n" + body.c +
-                "return 0;\n}\n"};
+            code.ratfor + modules_, code.c};
   }
 
  private:
@@ -226,7 +236,33 @@ class Generator {
     }
   }
 
+  Code unit(const std::string& ratfor, const std::string& c, Unit kind, int count) {
+    const std::string locals = " i0, i1, i2, i3, i4";
+    Code code = both("\n") + Code{ratfor + "\n{\n", c + " {\n"};
+    code += simple("integer n, s," + locals, "int" + locals);
+    code += {ended("common /state/ s"), ""};
+    code += statements({.unit = kind}, count);
+    if (kind == Unit::function) code += simple("return (n)", "return n");
+    return code + both("}\n");
+  }
+
+  // A jump out of the unit, or a call of another.
+  Code call_or_return(const Place& place) {
+    switch (place.unit) {
+      case Unit::subroutine: return simple("return", "return");
+      case Unit::function: return simple("return (s)", "return s");
+      case Unit::main: break;
+    }
+    const std::string n = to_string(below(100));
+    if (one_in(2)) return simple("call sub(" + n + ")", "sub(" + n + ")");
+    Code code = head("{");
+    code += simple("t = pick(" + n + ")", "t = pick(" + n + ")");
+    code += step("t");
+    return code + head("}");
+  }
+
   Code leaf(const Place& place) {
+    if (one_in(8)) return call_or_return(place);
     if (!place.exits.empty() && one_in(6)) {
       const std::string& exit = place.exits[static_cast<std::size_t>(below(place.exits.size()))];
       return simple("goto " + exit, "goto L" + exit);

@@ -34,7 +34,7 @@ TEST_P(RatforSeed, CutShortEndsWithAMessage) {
   const RandomProgram program = random_program(GetParam());
   const std::size_t modules = program.ratfor.find("\n@ \n");
   const std::size_t end = (modules == std::string::npos ? program.ratfor.size() : modules) - 2;
-  const std::size_t begin = program.ratfor.find('{') + 1;
+  const std::size_t begin = program.ratfor.find('{', program.ratfor.find("program main")) + 1;
   std::mt19937 random(GetParam());
   const std::size_t cut = begin + random() % (end - begin);
   const std::string text = program.ratfor.substr(0, cut);
