@@ -107,9 +107,10 @@ class Generator {
     code += unit("subroutine sub(n)", "void sub(int n)", Unit::subroutine, 3);
     code += unit("integer function pick(n)", "int pick(int n)", Unit::function, 3);
     code += {"program main\n{\n", "int main(void) {\n"};
-    code += simple("integer s, t, pick," + locals, "int t," + locals);
+    code += simple("integer s, t, pick, v(4)," + locals, "int t, v[4] = {1, 2, 3, 4}," + locals);
     code += {ended("common /state/ s"), ""};
     code += simple("s = 1", "s = 1");
+    code += {ended("v = (/1, 2, 3, 4/)"), ""};
     code += statements({}, 8);
     code += only_c("return 0;\n");
     code += both("}\n");
@@ -261,8 +262,26 @@ class Generator {
     return code + head("}");
   }
 
+  // An assignment to the elements of an array that a mask chooses, and perhaps to the others.
+  Code masked() {
+    const std::string bound = to_string(below(5));
+    const bool braced = one_in(2);
+    Code code = head("where (v > " + bound + ")", "for (int j = 0; j < 4; ++j) {");
+    code +=
+        {braced ? "{ v = v - 1; }\n" : ended("v = v - 1"), "if (v[j] > " + bound + ") v[j] -= 1;"};
+    switch (below(4)) {
+      case 0: code += {"elsewhere " + ended("v = v + 1"), " else v[j] += 1;"}; break;
+      case 1: code += {"else where " + ended("v = v + 1"), " else v[j] += 1;"}; break;
+      case 2: code += {"else { v = 2*v }\n", " else v[j] *= 2;"}; break;
+      default: break;
+    }
+    code += only_c("}\n");
+    return code + simple("print *, v", "printf(\"%d %d %d %d\\n\", v[0], v[1], v[2], v[3])");
+  }
+
   Code leaf(const Place& place) {
     if (one_in(8)) return call_or_return(place);
+    if (is_90_ && place.unit == Unit::main && one_in(8)) return block(masked());
     if (!place.exits.empty() && one_in(6)) {
       const std::string& exit = place.exits[static_cast<std::size_t>(below(place.exits.size()))];
       return simple("goto " + exit, "goto L" + exit);
