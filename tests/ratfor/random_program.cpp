@@ -95,7 +95,15 @@ class Generator {
       : random_(seed), is_90_((seed & 1) != 0), auto_semi_((seed & 2) != 0) {
     options_ = is_90_ ? "-r9" : "-r";
     if (auto_semi_) options_ += " -r;";
-    if ((seed & 4) != 0) options_ += " -rk";
+    if ((seed & 4) != 0) {
+      options_ += " -rk";
+    } else if (one_in(2)) {
+      // Echo comments for some constructs only.
+      std::string letters;
+      for (const char letter : std::string("wbnpdfihsctr"))
+        if (one_in(2)) letters += letter;
+      if (!letters.empty()) options_ += (one_in(2) ? " -rk" : " -rK") + letters;
+    }
     for (const char* option : {" -v", " --#"})
       if (one_in(2)) options_ += option;
   }
