@@ -13,6 +13,7 @@ namespace {
 using std::to_string;
 
 constexpr int kDeepest = 4;
+constexpr const char* kCounters = " i0, i1, i2, i3, i4";  // Each unit has its own.
 
 // The same piece of program in both languages.
 struct Code {
@@ -110,12 +111,12 @@ class Generator {
 
   // The main program calls a subroutine and a function, which share the state with it.
   RandomProgram program() {
-    const std::string locals = " i0, i1, i2, i3, i4";
     Code code{"", "#include <stdio.h>\nint s;\n"};
     code += unit("subroutine sub(n)", "void sub(int n)", Unit::subroutine, 3);
     code += unit("integer function pick(n)", "int pick(int n)", Unit::function, 3);
     code += {"program main\n{\n", "int main(void) {\n"};
-    code += simple("integer s, t, pick, v(4)," + locals, "int t, v[4] = {1, 2, 3, 4}," + locals);
+    code += simple(std::string("integer s, t, pick, v(4),") + kCounters,
+                   std::string("int t, v[4] = {1, 2, 3, 4},") + kCounters);
     code += {ended("common /state/ s"), ""};
     code += simple("s = 1", "s = 1");
     code += {ended("v = (/1, 2, 3, 4/)"), ""};
@@ -246,9 +247,8 @@ class Generator {
   }
 
   Code unit(const std::string& ratfor, const std::string& c, Unit kind, int count) {
-    const std::string locals = " i0, i1, i2, i3, i4";
     Code code = both("\n") + Code{ratfor + "\n{\n", c + " {\n"};
-    code += simple("integer n, s," + locals, "int" + locals);
+    code += simple(std::string("integer n, s,") + kCounters, std::string("int") + kCounters);
     code += {ended("common /state/ s"), ""};
     code += statements({.unit = kind}, count);
     if (kind == Unit::function) code += simple("return (n)", "return n");
