@@ -60,7 +60,8 @@ Construct::~Construct() {
 
 Label new_label() { return {max_stmt++}; }
 
-Loop::Loop(Cmd kind) : cmd(kind), name(sym_label), outer(std::exchange(innermost_loop, this)) {
+Loop::Loop(Cmd kind, NameNumber construct_name)
+    : cmd(kind), name(construct_name), outer(std::exchange(innermost_loop, this)) {
   if (++wlevel == begun.size()) overflow("stmt labels");
 }
 

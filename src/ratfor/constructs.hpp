@@ -105,10 +105,12 @@ struct Target {
 };
 
 // Keeps a loop or a switch open for the jumps inside it. A loop is opened before its construct, and
-// so counts in that construct's loop level; a switch after it.
+// so counts in that construct's loop level and takes the name that is waiting; a switch after it,
+// and so is given the name of its construct.
 class Loop {
  public:
-  explicit Loop(Cmd kind);
+  explicit Loop(Cmd kind) : Loop(kind, sym_label) {}
+  Loop(Cmd kind, NameNumber construct_name);
   Loop(const Loop&) = delete;
   Loop& operator=(const Loop&) = delete;
   ~Loop();

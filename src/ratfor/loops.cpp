@@ -74,24 +74,32 @@ void not_loop(std::string_view keyword, std::string_view suffix) {
   put_line(save_statement());
 }
 
-// The construct name after a jump; 0 if there is none.
-NameNumber read_jump_name() {
+// The open construct of that name that the jump may leave: a loop, or for "break" a switch too;
+// null if there is none.
+Loop* loop_named(NameNumber name, Loop* innermost, Target Loop::*target) {
+  for (Loop* loop = innermost; loop != nullptr; loop = loop->outer) {
+    const bool may_leave = target == &Loop::on_break || loop->cmd != Cmd::switch_;
+    if (loop->name == name && may_leave) return loop;
+  }
+  return nullptr;
+}
+
+// The construct name after a jump; 0 if there is none. In a DO construct any name may follow, for
+// EXIT and CYCLE to carry; elsewhere only the name of a construct that the jump can leave.
+NameNumber read_jump_name(Loop* innermost, Target Loop::*target) {
+  if (!params.is_90) return 0;
   const Token token = peek();
   if (!token.is_identifier()) return 0;
+  if (!innermost->is_do_construct() && loop_named(token.name(), innermost, target) == nullptr)
+    return 0;
   skip(token);
   return token.name();
 }
 
-Loop* loop_named(NameNumber name) {
-  Loop* loop = Loop::innermost();
-  while (loop != nullptr && loop->name != name) loop = loop->outer;
-  return loop;
-}
-
-// Writes a jump to one of the targets of `loop`, or of the loop that the jump names.
+// Writes a jump to one of the targets of `loop`, or of the construct that the jump names.
 void jump(Loop* loop, Target Loop::*target, NameNumber do_keyword) {
-  const NameNumber name = loop->is_do_construct() ? read_jump_name() : 0;
-  if (Loop* named = name != 0 ? loop_named(name) : nullptr) loop = named;
+  const NameNumber name = read_jump_name(loop, target);
+  if (Loop* named = name != 0 ? loop_named(name, loop, target) : nullptr) loop = named;
 
   if (loop->is_do_construct()) {
     put_line(do_keyword, name);

@@ -238,7 +238,7 @@ void write_body(Loop& loop, std::string_view expression) {
 
 void x_switch() {
   const Construct level(Cmd::switch_);
-  Loop loop(Cmd::switch_);
+  Loop loop(Cmd::switch_, level->construct_name);
   if (!open_parenthesis()) return;
   loop.on_break.label = new_label();
   const std::string expression = save_out(')');

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include "ratfor/random_program.hpp"
@@ -26,6 +27,23 @@ TEST_P(RatforSeed, PrintsWhatItsTwinInCPrints) {
   folder.output_of({"gcc", "t.c", "-o", "t"});
   EXPECT_EQ(printed_by(translate(program.ratfor, program.options, program.definitions)),
             split_words(folder.output_of({"./t"})));
+}
+
+// Wherever the program stops, some construct is still open, if only the program unit.
+TEST_P(RatforSeed, CutShortEndsWithAMessage) {
+  const RandomProgram program = random_program(GetParam());
+  const std::size_t modules = program.ratfor.find("\n@ \n");
+  const std::size_t end = (modules == std::string::npos ? program.ratfor.size() : modules) - 2;
+  const std::size_t begin = program.ratfor.find('{', program.ratfor.find("program main")) + 1;
+  std::mt19937 random(GetParam());
+  const std::size_t cut = begin + random() % (end - begin);
+  const std::string text = program.ratfor.substr(0, cut);
+  SCOPED_TRACE(program.options + "\n" + text);
+
+  const Translation translation = translate(text, program.options, program.definitions);
+  EXPECT_EQ(translation.status, 1);
+  EXPECT_THAT(translation.console, HasSubstr("Output ended"));
+  EXPECT_THAT(translation.fortran, HasSubstr("RATFOR ERROR"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Random, RatforSeed, testing::Range(std::uint32_t{0}, seed_count()));

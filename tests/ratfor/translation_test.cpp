@@ -82,6 +82,10 @@ TEST(RatforTranslation, Loops) {
        "90000 IF(a)THEN | GOTO 90000 | GOTO 90001 | GOTO 90000 | ENDIF | 90001 CONTINUE"},
       {"while, 90", k90, "out: while (a) { next; break out; }",
        "out:DO WHILE(a) | CYCLE | EXIT out | END DO out"},
+      {"a name leaves loops that EXIT cannot", k90,
+       "out: while (a) { repeat { break out; } switch (i) { case 1: next out; break out; } }",
+       "out:DO WHILE(a) | 90002 CONTINUE | EXIT out | GOTO 90002 | SELECT CASE(i) | CASE(1) | "
+       "CYCLE out | EXIT out | END SELECT | END DO out"},
       {"repeat", k77, "repeat { next; break; } until (done);",
        "90000 CONTINUE | GOTO 90001 | GOTO 90002 | 90001 IF(.NOT.(done))GOTO 90000 | "
        "90002 CONTINUE"},
@@ -126,6 +130,10 @@ TEST(RatforTranslation, Switches) {
       {"select case", k90, "s: switch (i) { case (1:3): x=1; case (2)+2: break; default: x=2; }",
        "s:SELECT CASE(i) | CASE(1:3) | x=1 | GOTO 90002 | CASE((2)+2) | 90002 CONTINUE | "
        "GOTO 90000 | CASE DEFAULT | x=2 | 90000 END SELECT s"},
+      {"a named switch, left from inside", k90,
+       "s: switch (i) { case 1: switch (j) { case 2: break s; } do k=1,2 { break s; } }",
+       "s:SELECT CASE(i) | CASE(1) | SELECT CASE(j) | CASE(2) | GOTO 90000 | END SELECT | "
+       "DO k=1,2 | GOTO 90000 | END DO | 90000 END SELECT s"},
   });
 }
 
