@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "core/bytes.hpp"
 #include "core/format.hpp"
 
 namespace mavo {
@@ -21,7 +22,8 @@ void raise_history(Severity severity);
 // A message has been printed since the last progress mark.
 inline bool err_happened = false;
 
-// Reports an error with its place. `end_sentence` adds the full stop.
+// Reports an error with its place. `end_sentence` adds the full stop, which `err0_print` leaves to
+// a text that ends its sentence itself.
 void report_error(Origin origin, std::string_view text, bool end_sentence);
 // Prints a warning as it stands: no origin, no place, no line end of its own.
 void report_warning(std::string_view text);
@@ -30,7 +32,7 @@ template <class... Values>
 void err0_print(Origin origin, Format format, const Values&... values) {
   const std::string_view text = format.text();
   report_error(origin, nsprintf(format, values...),
-               !text.empty() && !text.ends_with('?') && !text.ends_with('!'));
+               !text.empty() && !is_one_of(text.back(), "?!."));
 }
 
 template <class... Values>
