@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "core/input/marks.hpp"
+
 namespace mavo {
 
 // A token of the scanner: a character, or one of the constants below.
@@ -34,7 +36,6 @@ constexpr Code gt_gt = 16;                // >>
 constexpr Code left_array = 17;           // (/
 constexpr Code lt_lt = 18;                // <<
 constexpr Code dot_const = 19;            // .AND., .TRUE. and so on; the letters are in id_text
-constexpr Code typed_semi = 20;           // A ';' that the author typed in fixed-form Fortran.
 constexpr Code right_array = 21;          // /)
 constexpr Code slash_slash = 22;          // Concatenation.
 constexpr Code stmt_label = 24;           // A number or a construct name, in id_text.
@@ -45,6 +46,9 @@ constexpr Code lt_eq = 28;                // <=
 constexpr Code gt_eq = 29;                // >=
 constexpr Code eq_eq = 30;                // ==
 constexpr Code or_or = 31;                // ||
+
+// A ';' that the author typed in fixed-form Fortran: the reader's mark, passed on.
+constexpr Code typed_semi = kTypedSemicolon;
 
 // The two ends of a FORMAT statement. A letter is never a token by itself, so these are free.
 constexpr Code begin_format_stmt = 121;  // The word "format", in id_text.
