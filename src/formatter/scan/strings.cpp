@@ -77,20 +77,9 @@ class StringReader {
       err0_print(Origin::mavodoc, "Input ended in middle of string beginning with '\\%c'", opener_);
       return false;
     }
-    skip_leading_continuation();
-    return true;
-  }
-
-  // Free-form Fortran resumes a string after an '&' even when nobody asks for one.
-  static void skip_leading_continuation() {
-    if (!params.cont_at_start && !free_Fortran) return;
-    take_while(is_blank);
-    if (take_one_of({&cont_char, 1})) return;
-    if (params.cont_at_start) {
+    if (!skip_leading_continuation())
       err0_print(Origin::mavodoc, "Inserted '\\%c' at beginning of continued string", cont_char);
-    } else {
-      loc = cur0_prms->buffer;
-    }
+    return true;
   }
 
   bool ends_at_delimiter(char c) {
