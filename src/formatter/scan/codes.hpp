@@ -146,6 +146,25 @@ constexpr bool is_language_command(Code c) {
   return c >= code::L_switch && c <= code::begin_FORTRAN;
 }
 
+// Whether `c` only shapes the layout of code: a break, a join, a pseudo token. Outside code it has
+// nothing to act on.
+constexpr bool lays_out_code(Code c) {
+  switch (c) {
+    case code::join:
+    case code::thin_space:
+    case code::line_break:
+    case code::big_line_break:
+    case code::no_line_break:
+    case code::pseudo_semi:
+    case code::pseudo_expr:
+    case code::pseudo_colon:
+    case code::Compiler_Directive:
+    case code::begin_bp:
+    case code::no_index: return true;
+    default: return false;
+  }
+}
+
 // The compound assignments, in the order of their rows in the operator table.
 enum class Assignment : std::uint8_t {
   plus,
