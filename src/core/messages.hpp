@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "core/bytes.hpp"
@@ -39,6 +40,9 @@ template <class... Values>
 void warn(Format format, const Values&... values) {
   report_warning(nsprintf(format, values...));
 }
+
+// How much of an overlong string its message shows.
+inline constexpr std::size_t kExcerpt = 25;
 
 // With beeps on, rings `count` - 1 times and returns the bell for the caller to print; otherwise
 // returns '!'.

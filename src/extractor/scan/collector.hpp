@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/commands.hpp"
+#include "core/messages.hpp"
 #include "extractor/scan/scanner.hpp"
 
 namespace mavo {
@@ -38,7 +39,7 @@ class Collector {
   bool overflowed() const { return length_ > room_; }
 
   // For the message about a text that is too long.
-  std::string beginning() const { return as_text(tokens_).substr(0, 25); }
+  std::string beginning() const { return as_text(tokens_).substr(0, kExcerpt); }
 
   Lexeme finish(char code, Form form = Form::as_written) const {
     return {.code = code, .text = tokens_, .form = form};

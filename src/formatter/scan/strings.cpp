@@ -18,9 +18,6 @@ namespace {
 // A string may break at a comma, and otherwise after this many characters.
 constexpr int kLongestRun = 25;
 
-// How much of an overlong string its message shows.
-constexpr std::size_t kExcerpt = 25;
-
 constexpr char closer_of(char opener) {
   switch (opener) {
     case '(': return ')';
