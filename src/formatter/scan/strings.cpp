@@ -125,27 +125,29 @@ char take_radix_mark(char radix) {
   return 0;
 }
 
+// The string last read, which `id_text` shows.
+std::string last_string;
+
 }  // namespace
 
 Code get_string(char opener, char radix) {
-  static std::string text;
   const bool is_ascii_constant = opener == '\'' && loc[-2] == '@' && loc[-3] != '@';
-  text = is_ascii_constant ? "@@" : "";
+  last_string = is_ascii_constant ? "@@" : "";
   if (opener == '(') parse_params.after_include = false;
 
-  const bool closed = StringReader(opener, text).read();
-  if (text.size() >= longest_name()) {
-    print_in(wt_style.color_error, "\n! String too long: %s...", text.substr(0, kExcerpt));
+  const bool closed = StringReader(opener, last_string).read();
+  if (last_string.size() >= longest_name()) {
+    print_in(wt_style.color_error, "\n! String too long: %s...", last_string.substr(0, kExcerpt));
     raise_history(Severity::error);
   }
 
-  const bool may_have_radix = closed && in_fortran_like() && is_one_of(text.front(), "'\"");
+  const bool may_have_radix = closed && in_fortran_like() && is_one_of(last_string.front(), "'\"");
   const char mark = may_have_radix ? take_radix_mark(radix) : 0;
   if (mark != 0) {
-    text.front() = mark;
-    text.pop_back();
+    last_string.front() = mark;
+    last_string.pop_back();
   }
-  id_text = text;
+  id_text = last_string;
   return mark != 0 ? code::constant : code::string;
 }
 
