@@ -88,7 +88,8 @@ TEST(Tokens, BytesBeyondASCIIPassThrough) {
       {"module name", "-c", code("@<" + all + "@>"), ":" + all + "\\X"},
       {"string", "-c", code("\"" + some + "\""), "\\.{\"" + some + "\"}"},
       {"identifier", "-c", code(some), "\\\\{" + some + "}"},
-      {"Latin-1 commentary", "-c", "@ " + latin1, "\\QM1. " + latin1},
+      {"Latin-1 commentary", "-c", "@ " + latin1 + "\xFF done\n",
+       "\\QM1. " + latin1 + "\xFF done\n"},
   };
   expect_tex(cases);
 }
