@@ -2,6 +2,9 @@
 
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -45,5 +48,28 @@ struct CommandWord {
   char code;
 };
 extern const std::span<const CommandWord> mcmds;
+
+// What those words ask for. Both programs know them by the same words; each has its own codes.
+enum class Directive { define, elif, else_, endfor, endif, for_, if_, ifdef, ifndef, line, undef };
+
+struct DirectiveWord {
+  std::string_view word;
+  Directive directive;
+};
+
+inline constexpr DirectiveWord kDirectiveWords[] = {
+    {"define", Directive::define}, {"elif", Directive::elif},     {"elseif", Directive::elif},
+    {"else", Directive::else_},    {"endfor", Directive::endfor}, {"endif", Directive::endif},
+    {"for", Directive::for_},      {"if", Directive::if_},        {"ifdef", Directive::ifdef},
+    {"ifndef", Directive::ifndef}, {"line", Directive::line},     {"undef", Directive::undef},
+};
+
+// A program's `mcmds`: the words, each with the code that `code_of` gives its directive.
+constexpr auto command_words(char (*code_of)(Directive)) {
+  std::array<CommandWord, std::size(kDirectiveWords)> table{};
+  for (std::size_t i = 0; i < table.size(); ++i)
+    table[i] = {kDirectiveWords[i].word, code_of(kDirectiveWords[i].directive)};
+  return table;
+}
 
 }  // namespace mavo

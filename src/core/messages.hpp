@@ -5,8 +5,10 @@
 
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
+#include "core/bytes.hpp"
 #include "core/format.hpp"
 
 namespace mavo {
@@ -21,7 +23,8 @@ void raise_history(Severity severity);
 // A message has been printed since the last progress mark.
 inline bool err_happened = false;
 
-// Reports an error with its place. `end_sentence` adds the full stop.
+// Reports an error with its place. `end_sentence` adds the full stop, which `err0_print` leaves to
+// a text that ends its sentence itself.
 void report_error(Origin origin, std::string_view text, bool end_sentence);
 // Prints a warning as it stands: no origin, no place, no line end of its own.
 void report_warning(std::string_view text);
@@ -30,13 +33,16 @@ template <class... Values>
 void err0_print(Origin origin, Format format, const Values&... values) {
   const std::string_view text = format.text();
   report_error(origin, nsprintf(format, values...),
-               !text.empty() && !text.ends_with('?') && !text.ends_with('!'));
+               !text.empty() && !is_one_of(text.back(), "?!."));
 }
 
 template <class... Values>
 void warn(Format format, const Values&... values) {
   report_warning(nsprintf(format, values...));
 }
+
+// How much of an overlong string its message shows.
+inline constexpr std::size_t kExcerpt = 25;
 
 // With beeps on, rings `count` - 1 times and returns the bell for the caller to print; otherwise
 // returns '!'.

@@ -2,14 +2,10 @@
 
 #include <map>
 
-#include "core/input/state.hpp"
 #include "core/program.hpp"
 
 namespace mavo {
 namespace {
-
-// Followed by a parameter's number in the text of a macro.
-constexpr char kParameterMark = '\xFF';
 
 // The files that have been opened for reading, and the names that they had then.
 std::map<platform::FileId, std::string> inputs;
@@ -46,19 +42,6 @@ bool is_input_file(std::string_view name) {
   if (input == inputs.end()) return false;
   // A temporary input that has been removed may have left its identity to another file.
   return input->second == "stdin" || platform::file_id(input->second) == id;
-}
-
-void ASCII_file_write(OutputFile& file, std::string_view text) {
-  const auto holds = [text](char c) { return text.find(c) != std::string_view::npos; };
-  if (!holds(kParameterMark) && !holds(kTypedSemicolon)) return file.write(text);
-
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == kParameterMark && i + 1 < text.size()) {
-      file.write(nsprintf("[[%c]]", '0' + text[++i]));
-    } else {
-      file.put(text[i] == kTypedSemicolon ? ';' : text[i]);
-    }
-  }
 }
 
 }  // namespace mavo

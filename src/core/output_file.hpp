@@ -46,7 +46,4 @@ class OutputFile {
 void protect_input(const platform::FileReader& file, std::string_view name);
 bool is_input_file(std::string_view name);
 
-// Writes text that may hold the readers' typed semicolon, or a macro's parameter marks.
-void ASCII_file_write(OutputFile& file, std::string_view text);
-
 }  // namespace mavo

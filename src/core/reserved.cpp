@@ -155,6 +155,12 @@ void fin_language() {
   if (!in_formatter()) out_file = params.out_files[lan_num(out_language)];
 }
 
+void end_limbo(Language before_limbo) {
+  chk_override(before_limbo);
+  fin_language();
+  global_params = params;
+}
+
 void ini_reserved(Language language) {
   if (language == Language::none) {
     confusion("ini_reserved", "Language should already be defined here");

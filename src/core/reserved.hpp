@@ -15,6 +15,10 @@ namespace mavo {
 // extractor, turns to its output file.
 void fin_language();
 
+// The limbo, begun in `before_limbo`, has been read: its language is completed, and the settings
+// that it made become those with which every section begins.
+void end_limbo(Language before_limbo);
+
 // Enters a language's reserved words, intrinsic functions and keywords, unless that has been done.
 void ini_reserved(Language language);
 

@@ -19,10 +19,11 @@ enum class UnitKind : std::uint8_t {
   blockdata,
   interface
 };
+inline constexpr std::size_t kUnitKinds = static_cast<std::size_t>(UnitKind::interface) + 1;
 
 // The token text to write at the top of each unit of this kind: empty, or a macro's identifier.
 inline std::string& insertion(UnitKind kind) {
-  static std::array<std::string, 6> insert;
+  static std::array<std::string, kUnitKinds> insert;
   return insert[static_cast<std::size_t>(kind)];
 }
 

@@ -24,6 +24,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/input/marks.hpp"
+
 namespace mavo {
 
 // The one-byte tokens that do not stand for themselves.
@@ -46,8 +48,9 @@ inline constexpr char kEscape = 0x0E;  // A sub-code follows.
 inline constexpr char kBeginMeta = 0x0F;
 inline constexpr char kShiftRight = 0x10;
 inline constexpr char kShiftLeft = 0x12;
-inline constexpr char kDotOperator = 0x13;     // The row of the dot-operator table follows.
-inline constexpr char kTypedSemicolon = 0x14;  // A ';' that the author typed in fixed-form Fortran.
+inline constexpr char kDotOperator = 0x13;  // The row of the dot-operator table follows.
+// A ';' that the author typed in fixed-form Fortran: the reader's mark, passed on.
+inline constexpr char kTypedSemicolon = mavo::kTypedSemicolon;
 inline constexpr char kConcatenate = 0x16;
 inline constexpr char kEndMeta = 0x17;
 inline constexpr char kArrow = 0x19;

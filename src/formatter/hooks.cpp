@@ -16,20 +16,24 @@
 namespace mavo {
 namespace {
 
-constexpr CommandWord kCommandWords[] = {
-    {"define", code::DUV_definition},
-    {"elif", code::m_elif},
-    {"elseif", code::m_elif},
-    {"else", code::m_else},
-    {"endfor", code::m_endfor},
-    {"endif", code::m_endif},
-    {"for", code::m_for},
-    {"if", code::m_if},
-    {"ifdef", code::m_ifdef},
-    {"ifndef", code::m_ifndef},
-    {"line", code::m_line},
-    {"undef", code::m_undef},
-};
+constexpr char code_of(Directive directive) {
+  switch (directive) {
+    case Directive::define: return code::DUV_definition;
+    case Directive::elif: return code::m_elif;
+    case Directive::else_: return code::m_else;
+    case Directive::endfor: return code::m_endfor;
+    case Directive::endif: return code::m_endif;
+    case Directive::for_: return code::m_for;
+    case Directive::if_: return code::m_if;
+    case Directive::ifdef: return code::m_ifdef;
+    case Directive::ifndef: return code::m_ifndef;
+    case Directive::line: return code::m_line;
+    case Directive::undef: return code::m_undef;
+  }
+  return 0;
+}
+
+constexpr auto kCommandWords = command_words(code_of);
 
 constexpr CommandWord kCodeNames[] = {
     {"switch_math_flag", code::switch_math_flag},

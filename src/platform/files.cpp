@@ -16,7 +16,6 @@ namespace mavo::platform {
 namespace {
 
 constexpr std::size_t kBlockSize = 1 << 16;
-constexpr mode_t kOrdinaryPermissions = 0666;
 
 // The files being written, and the first one whose failure had nobody to report to.
 std::vector<FileWriter*> open_writers;

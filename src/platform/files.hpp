@@ -12,6 +12,9 @@
 
 namespace mavo::platform {
 
+// What a new file may allow, before the user's mask takes its part.
+inline constexpr unsigned kOrdinaryPermissions = 0666;
+
 // Tells regular files apart, whatever names and links lead to them.
 using FileId = std::pair<std::uint64_t, std::uint64_t>;  // The device and the inode.
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files.hpp"
 #include "platform/paths.hpp"
 #include "platform/system.hpp"
 
@@ -70,7 +71,7 @@ mode_t permissions_for(const std::string& path) {
   if (stat(path.c_str(), &status) == 0) return status.st_mode & kPermissionBits;
   const mode_t mask = umask(0);
   umask(mask);
-  return 0666 & ~mask;
+  return kOrdinaryPermissions & ~mask;
 }
 
 }  // namespace

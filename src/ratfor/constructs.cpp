@@ -7,6 +7,7 @@
 #include "core/messages.hpp"
 #include "core/options/requests.hpp"
 #include "core/params.hpp"
+#include "core/statement_labels.hpp"
 #include "extractor/pass_two.hpp"
 
 namespace mavo::ratfor {
@@ -58,7 +59,7 @@ Construct::~Construct() {
   --rlevel;
 }
 
-Label new_label() { return {max_stmt++}; }
+Label new_label() { return {new_statement_label(LabelUser::ratfor)}; }
 
 Loop::Loop(Cmd kind, NameNumber construct_name)
     : cmd(kind), name(construct_name), outer(std::exchange(innermost_loop, this)) {

@@ -77,13 +77,7 @@ void put_piece(char token) {
   out_char(token);
 }
 
-void put_piece(Label label) {
-  if (label.number > kLargestLabel) {
-    RAT_error(Severity::warning, "Automatic statement number out of bounds; %d assumed",
-              kLargestLabel);
-  }
-  out_constant(std::to_string(std::min(label.number, kLargestLabel)));
-}
+void put_piece(Label label) { out_constant(std::to_string(label.number)); }
 
 void put_piece(std::string_view saved_text) {
   if (saved_text.empty()) return;

@@ -34,4 +34,9 @@ inline bool next_line() {
   return false;
 }
 
+// A continued string goes on after a continuation character at the start of its next line: always
+// with option "-\", and in free-form Fortran if one is there. Passes over the blanks and that
+// character; false if the option asks for one and it is missing, which the caller reports.
+bool skip_leading_continuation();
+
 }  // namespace mavo

@@ -51,13 +51,6 @@ void use_own_change_file(PRMS& level) {
   level.change->pending = false;
 }
 
-bool has_room_for_level() {
-  if (incl_depth + 1 < prms.size()) return true;
-  err0_print(Origin::common, "Too many nested includes; %d allowed.  Increase with `-yid'.",
-             prms.size());
-  return false;
-}
-
 void enter_next_level() {
   ++incl_depth;
   cur0_prms = &cur_prms().source;
@@ -107,6 +100,13 @@ bool is_first_inclusion(const std::string& name) {
 }
 
 }  // namespace
+
+bool has_room_for_level() {
+  if (incl_depth + 1 < prms.size()) return true;
+  err0_print(Origin::common, "Too many nested includes; %d allowed.  Increase with `-yid'.",
+             prms.size());
+  return false;
+}
 
 void open_document(std::string_view name, std::string_view change_name) {
   prms = std::vector<PRMS>(row_count("id"));

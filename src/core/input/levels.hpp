@@ -19,6 +19,9 @@ std::string_view name_on_include_line();
 // it has a change file of its own, that has yet to be primed.
 bool open_include();
 
+// Whether one more level of inclusion is allowed. If not, says so.
+bool has_room_for_level();
+
 // Goes back to the file that included the current one.
 void close_include();
 

@@ -13,16 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/input/marks.hpp"
 #include "core/languages.hpp"
 #include "platform/files.hpp"
 
 namespace mavo {
-
-// Bytes that the readers put into a line, for the scanners to find.
-inline constexpr char kTypedSemicolon = '\x14';  // Typed in fixed form; a ';' is automatic.
-inline constexpr char kShortComment = '\xFD';    // Reads like "//".
-inline constexpr char kLongComment = '\xFE';     // Reads like "/*".
-inline constexpr char kToggleOutput = '\x01';    // After '@', around a file that is not typeset.
 
 // A scanner may look this many bytes before the start of a line and beyond its limit.
 inline constexpr std::size_t kLineMargin = 16;

@@ -17,6 +17,7 @@
 #include "core/options/option.hpp"
 #include "core/options/requests.hpp"
 #include "core/params.hpp"
+#include "core/statement_labels.hpp"
 #include "core/style/parameters.hpp"
 #include "core/translator.hpp"
 
@@ -193,11 +194,12 @@ void macro_option(const Option& option) {
 // "-:", and the rest of "-d"
 void set_first_label(Option& option) {
   option.cant_negate();
-  max_stmt = is_digit(option.peek()) ? option.take_integer() : kFirstAutomaticLabel;
-  if (max_stmt > kLargestLabel) {
-    max_stmt = kFirstAutomaticLabel;
-    err0_print(Origin::common, "Starting DO number must be < 99999; assuming %u", max_stmt);
+  std::int32_t first = is_digit(option.peek()) ? option.take_integer() : kFirstAutomaticLabel;
+  if (first > kLargestLabel) {
+    first = kFirstAutomaticLabel;
+    err0_print(Origin::common, "Starting DO number must be < 99999; assuming %u", first);
   }
+  start_labels_at(first);
 }
 
 // Files and style.

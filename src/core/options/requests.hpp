@@ -76,11 +76,6 @@ struct Truncation {
 
 inline Truncation truncation;
 
-// The next statement label that the extractor invents; options "-d" and "-:" set the first.
-inline constexpr std::int32_t kFirstAutomaticLabel = 90000;
-inline constexpr std::int32_t kLargestLabel = 99999;
-inline std::int32_t max_stmt = kFirstAutomaticLabel;
-
 // Options "-rk" and "-rK": the letters of the Ratfor commands to which `echo_except` applies.
 inline std::string abbrev_cmds;
 

@@ -198,6 +198,7 @@ inline T_STYLE t_style;
 // The parameters of both programs.
 
 enum class COLOR { normal, red, green, blue, yellow, orange };
+inline constexpr std::size_t kColors = static_cast<std::size_t>(COLOR::orange) + 1;
 
 // File-name extensions, or the strings that switch a terminal to a colour.
 using TCAP_LIST = std::vector<std::string>;
@@ -237,7 +238,7 @@ struct WT_STYLE {
   COLOR color_include_file{};
   COLOR color_output_file{};
   COLOR color_timing{};
-  std::array<ColorDefinition, 6> color_definitions;
+  std::array<ColorDefinition, kColors> color_definitions;
 
   ColorDefinition& definition_of(COLOR color) {
     return color_definitions[static_cast<std::size_t>(color)];

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <span>
 
+#include "core/messages.hpp"
 #include "core/names.hpp"
 
 namespace mavo {
@@ -21,8 +22,12 @@ class EXPANSION_CHAIN {
   std::span<const NameNumber> names() const { return {names_.data(), count_}; }
   bool contains(NameNumber name) const { return std::ranges::find(names(), name) != names().end(); }
 
-  // Each name takes a level of expansion of its own, so there is always room.
-  void push(NameNumber name) { names_[count_++] = name; }
+  // Each name takes a level of expansion of its own, and the levels are counted: so a full chain
+  // is a fault of the macro processor.
+  void push(NameNumber name) {
+    if (count_ == names_.size()) confusion("push", "Expansion chain is deeper than the expansion");
+    names_[count_++] = name;
+  }
   void pop() { --count_; }
 
  private:

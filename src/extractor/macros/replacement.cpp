@@ -9,6 +9,7 @@
 
 #include "core/bytes.hpp"
 #include "core/options/requests.hpp"
+#include "core/statement_labels.hpp"
 #include "extractor/macros/buffer.hpp"
 #include "extractor/macros/builtins.hpp"
 #include "extractor/macros/diagnostics.hpp"
@@ -22,9 +23,6 @@
 
 namespace mavo {
 namespace {
-
-// Labels may grow beyond what Fortran allows, which the line writer reports, but not overflow.
-constexpr std::int32_t kLastLabel = 999'999'999;
 
 // The n of "#:n", from the text after the colon.
 std::int32_t label_offset(std::string_view text) {
@@ -83,7 +81,7 @@ class Substitution {
   const MacroBuffer::Mark start_ = macro_buffer.mark();
   bool paste_before_ = false;
   bool expand_next_ = true;
-  std::optional<std::int64_t> first_label_;
+  std::optional<LabelBlock> labels_;
 };
 
 void Substitution::walk() {
@@ -205,11 +203,8 @@ void Substitution::statement_label() {
     offset = 1;
   }
   // All are reserved at once, because an argument that is inserted later may need labels too.
-  if (!first_label_) {
-    first_label_ = max_stmt;
-    max_stmt += std::min(largest_label_offset(macro_.body()), kLastLabel - max_stmt);
-  }
-  macro_buffer.put_long(*first_label_ + offset - 1, "stmt label");
+  if (!labels_) labels_ = reserve_statement_labels(largest_label_offset(macro_.body()));
+  macro_buffer.put_long((*labels_)[offset], "stmt label");
 }
 
 void Substitution::internal_function() {

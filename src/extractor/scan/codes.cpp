@@ -63,20 +63,24 @@ constexpr ControlCode kControlCodes[] = {
     {code::kUndef, "m_undef"},
 };
 
-constexpr CommandWord kPreprocessorWords[] = {
-    {"define", code::kMacroDefinition},
-    {"elif", code::kElif},
-    {"elseif", code::kElif},
-    {"else", code::kElse},
-    {"endfor", code::kEndfor},
-    {"endif", code::kEndif},
-    {"for", code::kFor},
-    {"if", code::kIf},
-    {"ifdef", code::kIfdef},
-    {"ifndef", code::kIfndef},
-    {"line", code::kLine},
-    {"undef", code::kUndef},
-};
+constexpr char code_of(Directive directive) {
+  switch (directive) {
+    case Directive::define: return code::kMacroDefinition;
+    case Directive::elif: return code::kElif;
+    case Directive::else_: return code::kElse;
+    case Directive::endfor: return code::kEndfor;
+    case Directive::endif: return code::kEndif;
+    case Directive::for_: return code::kFor;
+    case Directive::if_: return code::kIf;
+    case Directive::ifdef: return code::kIfdef;
+    case Directive::ifndef: return code::kIfndef;
+    case Directive::line: return code::kLine;
+    case Directive::undef: return code::kUndef;
+  }
+  return 0;
+}
+
+constexpr auto kPreprocessorWords = command_words(code_of);
 
 }  // namespace
 

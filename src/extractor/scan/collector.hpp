@@ -8,15 +8,19 @@
 #include <string_view>
 
 #include "core/commands.hpp"
+#include "core/messages.hpp"
 #include "extractor/scan/scanner.hpp"
 
 namespace mavo {
 
 // Turns source bytes into the tokens of a string. All collectors use the same storage, so the
-// result of one lasts until the next is made.
+// result of one lasts until the next is made, and only one may be at work at a time.
 class Collector {
  public:
-  explicit Collector(std::size_t room = longest_name()) : room_(room) { tokens_.clear(); }
+  explicit Collector(std::size_t room = longest_name());
+  ~Collector();
+  Collector(const Collector&) = delete;
+  Collector& operator=(const Collector&) = delete;
 
   // Adds bytes of the source, as many as there is room for.
   void add(char c) {
@@ -38,7 +42,7 @@ class Collector {
   bool overflowed() const { return length_ > room_; }
 
   // For the message about a text that is too long.
-  std::string beginning() const { return as_text(tokens_).substr(0, 25); }
+  std::string beginning() const { return as_text(tokens_).substr(0, kExcerpt); }
 
   Lexeme finish(char code, Form form = Form::as_written) const {
     return {.code = code, .text = tokens_, .form = form};
@@ -54,7 +58,7 @@ class Collector {
     add_token(c);
   }
 
-  static inline std::string tokens_;
+  std::string& tokens_;
   std::size_t room_;
   std::size_t length_ = 0;
 };

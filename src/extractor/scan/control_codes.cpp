@@ -58,15 +58,17 @@ Lexeme read_ascii_constant() {
   return {.code = code::kAsciiConstant, .text = {start, loc}};
 }
 
+// The line mark that "@#line" stands for, kept for as long as the lexeme that points to it.
+TokenBytes<8> command_line_mark;
+
 // "@#if" and its kin. "@#line" needs nothing from the callers.
 Lexeme read_preprocessor_command() {
   const char word = read_preprocessor_word();
   if (word != code::kLine) return {.code = word};
 
-  static TokenBytes<8> mark;
-  mark = line_mark(1);
+  command_line_mark = line_mark(1);
   scanner.suppress_newline = true;
-  return {.code = code::kReadyTokens, .text = mark};
+  return {.code = code::kReadyTokens, .text = command_line_mark};
 }
 
 // "@q0" and "@q1"; the second cannot override the command line.

@@ -1,6 +1,7 @@
 #include "extractor/scan/hash_operators.hpp"
 
 #include "core/options/requests.hpp"
+#include "core/statement_labels.hpp"
 #include "extractor/constants.hpp"
 #include "extractor/macros/diagnostics.hpp"
 #include "extractor/name_spellings.hpp"
@@ -38,7 +39,7 @@ void store_stringizing(TokenStore& store, NameNumber name) {
 bool store_plain_operator(TokenStore& store) {
   const char c = *loc;
   if (accept(":0")) {
-    store.append(constant_token(max_stmt++));
+    store.append(constant_token(new_statement_label()));
   } else if (is_one_of(c, "'\":") || (c == '!' && !scanner.scanning_defn)) {
     store.append('#');
     store.append(*loc++);

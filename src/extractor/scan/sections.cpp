@@ -217,9 +217,7 @@ void scan_module() {
 void scan_limbo() {
   const Language before_limbo = params.language;
   skip_to_next_section();
-  chk_override(before_limbo);
-  fin_language();
-  global_params = params;
+  end_limbo(before_limbo);
   set_output_file();
 }
 

@@ -76,7 +76,8 @@ class StringReader {
       return false;
     }
     if (is_c_like(params.language)) text_.add('\n');
-    skip_leading_continuation();
+    if (!skip_leading_continuation())
+      scan_error("Inserted '%c' at beginning of continued string", cont_char);
     return true;
   }
 
@@ -88,18 +89,6 @@ class StringReader {
       }
     }
     return true;
-  }
-
-  // Free-form Fortran resumes a string after an '&' even when nobody asks for one.
-  static void skip_leading_continuation() {
-    if (!params.cont_at_start && !free_Fortran) return;
-    take_while(is_blank);
-    if (accept({&cont_char, 1})) return;
-    if (params.cont_at_start) {
-      scan_error("Inserted '%c' at beginning of continued string", cont_char);
-    } else {
-      loc = cur0_prms->buffer;
-    }
   }
 
   // After the continuation character, which is also the escape character outside Fortran.

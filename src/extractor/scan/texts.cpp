@@ -243,6 +243,9 @@ ScannedText scan_definition(TokenStore& store, char command) {
 
 NameNumber name_defined_by(const TEXT_INFO& macro) { return first_token(macro.tokens).name(); }
 
+// Numbers the place holders of deferred definitions, so that no two have the same name.
+unsigned n_unique = 0;
+
 // A definition inside code takes effect when the output reaches it. The code gets a made-up
 // identifier in its place, which no author can write and which stands for the definition.
 void scan_deferred_macro() {
@@ -256,7 +259,6 @@ void scan_deferred_macro() {
   give_back(next_control);
   if (macro == nullptr) return;
 
-  static unsigned n_unique = 0;
   const std::string_view name = name_dir[name_defined_by(*macro)].text;
   const NameNumber place_holder = id_lookup(nsprintf("@%u%s", n_unique++, name)).number;
   meaning(place_holder) = {.equiv = macro, .kind = NameKind::deferred_macro};

@@ -7,6 +7,7 @@
 #include "core/bytes.hpp"
 #include "core/messages.hpp"
 #include "core/options/requests.hpp"
+#include "core/statement_labels.hpp"
 #include "extractor/write/fortran_columns.hpp"
 #include "extractor/write/line_count.hpp"
 #include "extractor/write/output_language.hpp"
@@ -28,12 +29,7 @@ std::string_view code_of(std::string_view line) {
   return line.substr(std::min(kCodeColumn, line.size()));
 }
 
-std::string new_label() {
-  if (max_stmt <= kLargestLabel) return std::to_string(max_stmt++);
-  err0_print(Origin::mavogen, "Automatic statement number out of bounds; %ld assumed",
-             kLargestLabel);
-  return std::to_string(kLargestLabel);
-}
+std::string new_label() { return std::to_string(new_statement_label()); }
 
 // Closes the loops that end at the statement with this label.
 bool close_loops(std::string_view label) {

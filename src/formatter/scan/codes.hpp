@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "core/input/marks.hpp"
+
 namespace mavo {
 
 // A token of the scanner: a character, or one of the constants below.
@@ -34,7 +36,6 @@ constexpr Code gt_gt = 16;                // >>
 constexpr Code left_array = 17;           // (/
 constexpr Code lt_lt = 18;                // <<
 constexpr Code dot_const = 19;            // .AND., .TRUE. and so on; the letters are in id_text
-constexpr Code typed_semi = 20;           // A ';' that the author typed in fixed-form Fortran.
 constexpr Code right_array = 21;          // /)
 constexpr Code slash_slash = 22;          // Concatenation.
 constexpr Code stmt_label = 24;           // A number or a construct name, in id_text.
@@ -45,6 +46,9 @@ constexpr Code lt_eq = 28;                // <=
 constexpr Code gt_eq = 29;                // >=
 constexpr Code eq_eq = 30;                // ==
 constexpr Code or_or = 31;                // ||
+
+// A ';' that the author typed in fixed-form Fortran: the reader's mark, passed on.
+constexpr Code typed_semi = kTypedSemicolon;
 
 // The two ends of a FORMAT statement. A letter is never a token by itself, so these are free.
 constexpr Code begin_format_stmt = 121;  // The word "format", in id_text.
@@ -140,6 +144,25 @@ constexpr bool ends_code(Code c) { return c >= code::formatt; }
 // Whether `c` is @L or one of the commands that are their own language letter.
 constexpr bool is_language_command(Code c) {
   return c >= code::L_switch && c <= code::begin_FORTRAN;
+}
+
+// Whether `c` only shapes the layout of code: a break, a join, a pseudo token. Outside code it has
+// nothing to act on.
+constexpr bool lays_out_code(Code c) {
+  switch (c) {
+    case code::join:
+    case code::thin_space:
+    case code::line_break:
+    case code::big_line_break:
+    case code::no_line_break:
+    case code::pseudo_semi:
+    case code::pseudo_expr:
+    case code::pseudo_colon:
+    case code::Compiler_Directive:
+    case code::begin_bp:
+    case code::no_index: return true;
+    default: return false;
+  }
 }
 
 // The compound assignments, in the order of their rows in the operator table.

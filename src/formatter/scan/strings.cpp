@@ -18,9 +18,6 @@ namespace {
 // A string may break at a comma, and otherwise after this many characters.
 constexpr int kLongestRun = 25;
 
-// How much of an overlong string its message shows.
-constexpr std::size_t kExcerpt = 25;
-
 constexpr char closer_of(char opener) {
   switch (opener) {
     case '(': return ')';
@@ -77,20 +74,9 @@ class StringReader {
       err0_print(Origin::mavodoc, "Input ended in middle of string beginning with '\\%c'", opener_);
       return false;
     }
-    skip_leading_continuation();
-    return true;
-  }
-
-  // Free-form Fortran resumes a string after an '&' even when nobody asks for one.
-  static void skip_leading_continuation() {
-    if (!params.cont_at_start && !free_Fortran) return;
-    take_while(is_blank);
-    if (take_one_of({&cont_char, 1})) return;
-    if (params.cont_at_start) {
+    if (!skip_leading_continuation())
       err0_print(Origin::mavodoc, "Inserted '\\%c' at beginning of continued string", cont_char);
-    } else {
-      loc = cur0_prms->buffer;
-    }
+    return true;
   }
 
   bool ends_at_delimiter(char c) {
@@ -139,27 +125,29 @@ char take_radix_mark(char radix) {
   return 0;
 }
 
+// The string last read, which `id_text` shows.
+std::string last_string;
+
 }  // namespace
 
 Code get_string(char opener, char radix) {
-  static std::string text;
   const bool is_ascii_constant = opener == '\'' && loc[-2] == '@' && loc[-3] != '@';
-  text = is_ascii_constant ? "@@" : "";
+  last_string = is_ascii_constant ? "@@" : "";
   if (opener == '(') parse_params.after_include = false;
 
-  const bool closed = StringReader(opener, text).read();
-  if (text.size() >= longest_name()) {
-    print_in(wt_style.color_error, "\n! String too long: %s...", text.substr(0, kExcerpt));
+  const bool closed = StringReader(opener, last_string).read();
+  if (last_string.size() >= longest_name()) {
+    print_in(wt_style.color_error, "\n! String too long: %s...", last_string.substr(0, kExcerpt));
     raise_history(Severity::error);
   }
 
-  const bool may_have_radix = closed && in_fortran_like() && is_one_of(text.front(), "'\"");
+  const bool may_have_radix = closed && in_fortran_like() && is_one_of(last_string.front(), "'\"");
   const char mark = may_have_radix ? take_radix_mark(radix) : 0;
   if (mark != 0) {
-    text.front() = mark;
-    text.pop_back();
+    last_string.front() = mark;
+    last_string.pop_back();
   }
-  id_text = text;
+  id_text = last_string;
   return mark != 0 ? code::constant : code::string;
 }
 

@@ -24,6 +24,13 @@ std::size_t start_of_last_character(std::string_view line) {
   return start - backslashes % 2;
 }
 
+// Writes a line of TeX. A semicolon that the fixed-form reader marked as typed is a semicolon
+// again; every other byte, whatever its value, is the document's own.
+void ASCII_file_write(OutputFile& file, std::string_view text) {
+  if (text.find(kTypedSemicolon) == std::string_view::npos) return file.write(text);
+  for (const char c : text) file.put(c == kTypedSemicolon ? ';' : c);
+}
+
 }  // namespace
 
 void LineBuffer::allocate() { chars_ = alloc<char>("ll"); }

@@ -29,21 +29,13 @@ void resume_code() {
 
 // With `loc` on an '@': copies, drops or obeys the command. False when it ends the comment.
 bool copy_command() {
-  switch (ccode[loc[1]]) {
+  const Code command = ccode[loc[1]];
+  switch (command) {
     case '@': app('@'); break;
 
     case code::line_break:
       if (loc[2] == '*' || loc[2] == '/') app(loc[1]);  // It was the start of a comment.
       break;
-    case code::join:
-    case code::thin_space:
-    case code::no_line_break:
-    case code::pseudo_semi:
-    case code::pseudo_expr:
-    case code::pseudo_colon:
-    case code::Compiler_Directive:
-    case code::begin_bp:
-    case code::no_index:
     case code::yes_index: break;
 
     case code::big_line_break: app_str({loc, 2}); break;
@@ -52,6 +44,7 @@ bool copy_command() {
     case code::new_module: return false;
 
     default:
+      if (lays_out_code(command)) break;  // The comment is no code to lay out.
       if (params.N_mode) return false;
       app(*loc++);
       return true;

@@ -75,23 +75,12 @@ Code obey(Code command) {
       output_protect = true;
       break;
 
-    case code::join:
-    case code::thin_space:
-    case code::line_break:
-    case code::big_line_break:
-    case code::no_line_break:
-    case code::pseudo_semi:
-    case code::pseudo_expr:
-    case code::pseudo_colon:
-    case code::Compiler_Directive:
-    case code::begin_bp:
-    case code::no_index: err0_print(Origin::mavodoc, "You can't do that in TeX text"); break;
-
     case kNoControlCode:
       err0_print(Origin::mavodoc, "Invalid `@%c' ignored", loc[-1]);
       return code::ignore;
 
     default:
+      if (lays_out_code(command)) err0_print(Origin::mavodoc, "You can't do that in TeX text");
       if (is_language_command(command)) obey_language_command(command);
   }
   return command;

@@ -9,6 +9,7 @@
 #include "core/colors.hpp"
 #include "core/console.hpp"
 #include "core/file_names.hpp"
+#include "core/input/levels.hpp"
 #include "core/input/state.hpp"
 #include "core/messages.hpp"
 #include "core/scoped.hpp"
@@ -159,10 +160,7 @@ bool run_preprocessor() {
 
 void scan_output(std::string_view header) {
   // A header counts as one more level of inclusion.
-  if (const std::size_t allowed = row_count("id"); incl_depth + 1 >= allowed) {
-    return err0_print(Origin::common,
-                      "Too many nested includes; %d allowed.  Increase with `-yid'.", allowed);
-  }
+  if (!has_room_for_level()) return;
   const auto file = platform::FileReader::open(temp_out->name());
   if (!file) return;
 

@@ -126,9 +126,7 @@ void xref_section() {
 void read_limbo() {
   const Language before_limbo = params.language;
   skip_limbo();
-  chk_override(before_limbo);
-  fin_language();
-  global_params = params;
+  end_limbo(before_limbo);
 }
 
 }  // namespace

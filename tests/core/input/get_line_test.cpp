@@ -65,6 +65,8 @@ const Case kIncludes[] = {
      "Can't open include input file \"two\". (l. 2 of include file one)\n@i two\n"},
     {"too deep", "doc -yid3", {{"doc.duv", "a\n@i doc.duv\n"}}, {"a", "a", "a"},
      "Too many nested includes; 3 allowed.  Increase with `-yid'."},
+    {"too deep, said in one sentence", "doc -yid2", {{"doc.duv", "a\n@i doc.duv\n"}}, {"a", "a"},
+     "Increase with `-yid'. (l. 2 of include file doc.duv)\n"},
     {"no name", "doc", {{"doc.duv", "@i // none\na\n"}}, {"a"},
      "! (COMMON):  Include file name not given. (l. 1)"},
     {"open comment", "doc", {{"doc.duv", "@i /* one\na\n"}}, {"a"},

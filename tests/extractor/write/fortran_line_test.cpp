@@ -120,6 +120,11 @@ TEST(DoLabels, ReplaceEndDo) {
        "      do 90000\n      do 5 i=1,2\n5     end do\n6     CONTINUE\n90000 CONTINUE\n"
        "      enddate=1\n"},
       {"unmatched", code("      end do\n"), "C     end do\n", {}, "Too many END DOs"},
+      {"beyond five digits, the largest, from every source of labels",
+       "@ @m L #:0\n@m M #:0\n@m N #:2+#:1\n" + code("      do; x = L+M+N; end do\n"),
+       "      do 99999\n      x=99999+99999+99999+99999\n99999 CONTINUE\n",
+       {"-:99999"},
+       "Automatic statement number out of bounds; 99999 assumed"},
   };
   expect_written({"-d"}, "doc.f", rows);
 }

@@ -78,6 +78,9 @@ TEST(Tokens, BytesBeyondASCIIPassThrough) {
   for (int byte = 0x80; byte < 0xC0; ++byte) all += {'\xC3', static_cast<char>(byte)};
   all += "語😀";
   const std::string some = "ëîïñ語";
+  std::string latin1;  // not UTF-8 at all, in lines short enough to stay whole
+  for (int byte = 0x80; byte <= 0xFF; ++byte)
+    latin1 += {static_cast<char>(byte), byte % 16 == 15 ? '\n' : ' '};
   const Case cases[] = {
       {"comment", "-c", code("/*" + all + "*/"), "\\QC{" + all + "}"},
       {"meta comment", "-c", code("@(\n" + all + "\n@)"), "\n" + all + "\n"},
@@ -85,6 +88,8 @@ TEST(Tokens, BytesBeyondASCIIPassThrough) {
       {"module name", "-c", code("@<" + all + "@>"), ":" + all + "\\X"},
       {"string", "-c", code("\"" + some + "\""), "\\.{\"" + some + "\"}"},
       {"identifier", "-c", code(some), "\\\\{" + some + "}"},
+      {"Latin-1 commentary", "-c", "@ " + latin1 + "\xFF done\n",
+       "\\QM1. " + latin1 + "\xFF done\n"},
   };
   expect_tex(cases);
 }
