@@ -1,5 +1,7 @@
 // Options and file names on the command line, and what is said about wrong ones.
 
+#include <regex>
+
 #include "support/harness.hpp"
 
 namespace mavo::test {
@@ -170,6 +172,41 @@ TEST(MemoryOption, KeepsACountWithinItsBounds) {
     EXPECT_THAT(console, HasSubstr("! Warning (msearch:n)"));
     EXPECT_THAT(console, HasSubstr(row));
     EXPECT_EQ(count_of(console, "current = "), 1);
+  }
+}
+
+// Each traced block is as large as its count times its unit, and the running total that each line
+// gives is the sum of the blocks so far: with a threshold of one byte, all of them.
+TEST(MemoryOption, TracesTheBlocksFromTheGivenSizeOnWithARunningTotal) {
+  const std::regex kBlock(R"re("[^"]*": ([+-])\((\d+) x (\d+)\) = ([+-])(\d+) \((\d+) total\))re");
+  const std::regex kEnd(R"(ended with (\d+) bytes)");
+  const std::pair<std::string, long> kThresholds[] = {{"-sm1", 1}, {"-sm500", 500}, {"-sm", 10000}};
+  for (const std::string program : {"mavogen0", "mavodoc"}) {
+    for (const auto& [option, threshold] : kThresholds) {
+      SCOPED_TRACE(program + " " + option);
+      const std::string console = Scratch(kDocument).output_of({program, "doc", option});
+      const bool traces_all = threshold == 1;
+      long total = 0;
+      int blocks = 0;
+      for (auto block = std::sregex_iterator(console.begin(), console.end(), kBlock);
+           block != std::sregex_iterator(); ++block) {
+        const long bytes = std::stol(block->str(5));
+        EXPECT_EQ(block->str(1), block->str(4));
+        EXPECT_EQ(std::stol(block->str(2)) * std::stol(block->str(3)), bytes);
+        EXPECT_GE(bytes, threshold);
+        total += block->str(1) == "+" ? bytes : -bytes;
+        if (traces_all) {
+          EXPECT_EQ(std::stol(block->str(6)), total);
+        }
+        ++blocks;
+      }
+      EXPECT_GT(blocks, 0);
+      std::smatch end;
+      ASSERT_TRUE(std::regex_search(console, end, kEnd));
+      if (traces_all) {
+        EXPECT_EQ(std::stol(end.str(1)), total);
+      }
+    }
   }
 }
 
