@@ -35,8 +35,10 @@ void x_stmt() {
     if (is_end(token) && in_saved_text()) return end_last_statement();
     if (is_end(token)) output_ended("during scan of simple statement ");
 
+    // Writing may run a construct whose texts take the place of the one that the token is in.
+    const bool ends_format = token.is(tok::kEndFormat);
     const Written result = write_next(token);
-    if (scan.finished() || token.is(tok::kEndFormat)) return write_trailing_comment();
+    if (scan.finished() || ends_format) return write_trailing_comment();
     if (result == Written::construct && !in_statement()) return;
   }
 }

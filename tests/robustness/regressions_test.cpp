@@ -34,6 +34,8 @@ std::string expect_verdicts(const Case& c) {
 TEST(AnyInput, FoundByTheFuzzer) {
   const Case cases[] = {
       {"a table shrunk after it was made", "@r[-yn500]\n@ @Lx\n@ @u name\n"},
+      {"a Ratfor statement begun in a macro's text",
+       "@r\n@ @M L for(;0;){if(0\n@a L 0;0(0=0)0(0)0)}\n"},
   };
   for (const Case& c : cases) expect_verdicts(c);
 }
