@@ -30,7 +30,7 @@ constexpr char code_of(Directive directive) {
     case Directive::line: return code::m_line;
     case Directive::undef: return code::m_undef;
   }
-  return 0;
+  return code::ignore;
 }
 
 constexpr auto kCommandWords = command_words(code_of);

@@ -77,7 +77,7 @@ constexpr char code_of(Directive directive) {
     case Directive::line: return code::kLine;
     case Directive::undef: return code::kUndef;
   }
-  return 0;
+  return code::kIgnore;
 }
 
 constexpr auto kPreprocessorWords = command_words(code_of);
