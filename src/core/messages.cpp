@@ -109,7 +109,11 @@ void report_error(Origin origin, std::string_view text, bool end_sentence) {
     print_style_place();
   } else if (origin != Origin::none) {
     if (end_sentence) print_char('.');
-    if (cur0_prms) print_input_place();
+    if (cur0_prms) {
+      print_input_place();
+    } else {
+      print_char('\n');  // No document is open yet: a message of the options is a line of its own.
+    }
   }
   flush_console();
   set_color(wt_style.color_ordinary);
