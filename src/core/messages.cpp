@@ -99,7 +99,7 @@ void print_verdict() {
 
 void raise_history(Severity severity) { worst = std::max(worst, severity); }
 
-void report_error(Origin origin, std::string_view text, bool end_sentence) {
+void report_error(Origin origin, std::string_view text, bool end_sentence, Severity severity) {
   if (origin != Origin::none && origin != Origin::style) print_char('\n');
   set_color(COLOR::red);
   if (origin != Origin::none) print("! (%s):  ", origin_name(origin));
@@ -117,7 +117,7 @@ void report_error(Origin origin, std::string_view text, bool end_sentence) {
   }
   flush_console();
   set_color(wt_style.color_ordinary);
-  raise_history(Severity::error);
+  raise_history(severity);
 }
 
 void report_warning(std::string_view text) {
