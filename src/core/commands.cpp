@@ -67,6 +67,13 @@ void collect_name(std::string& mod_text, char new_module) {
   }
 }
 
+// The extractor goes on in the language it had, so its run has only a warning to show; the
+// formatter counts the letter as an error.
+void report_invalid_language(char letter) {
+  report_error(Origin::common, nsprintf("! Invalid language command `@L%c' ignored", letter), true,
+               in_formatter() ? Severity::error : Severity::warning);
+}
+
 }  // namespace
 
 std::size_t longest_name() {
@@ -95,7 +102,7 @@ void read_language_command() {
     case 'R': params.is_90 = *loc == '9'; break;
     case 'V':
     case 'X': break;
-    default: err0_print(Origin::common, "! Invalid language command `@L%c' ignored", letter);
+    default: report_invalid_language(letter);
   }
   opt_args(letter);
 }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "core/allocator.hpp"
 #include "core/bytes.hpp"
 #include "core/input/state.hpp"
 #include "core/messages.hpp"
@@ -15,14 +16,18 @@ namespace {
 constexpr std::string_view dots0[] = {"@@@", "AND", "EQ",   "EQV", "FALSE", "GE",   "GT", "LE",
                                       "LT",  "NE",  "NEQV", "NOT", "OR",    "TRUE", "XOR"};
 
-// A token has one byte for the row number.
-constexpr std::size_t kMostRows = std::numeric_limits<std::uint8_t>::max() + 1;
-
 std::deque<std::string> dots;
+
+// How many rows the table may hold: row "d" of the memory table says, within the one byte that a
+// token has for the row number.
+std::size_t most_rows = 0;
 
 }  // namespace
 
-void ini_dots() { dots.assign(std::begin(dots0), std::end(dots0)); }
+void ini_dots() {
+  dots.assign(std::begin(dots0), std::end(dots0));
+  most_rows = std::min(row_count("d"), std::size_t{std::numeric_limits<std::uint8_t>::max()} + 1);
+}
 
 std::optional<Dot> find_dot(std::string_view letters) {
   const auto row = std::find(dots.begin(), dots.end(), uppercase(letters));
@@ -32,7 +37,7 @@ std::optional<Dot> find_dot(std::string_view letters) {
 
 Dot dot_code(std::string_view letters) {
   if (const std::optional<Dot> known = find_dot(letters)) return *known;
-  if (dots.size() == kMostRows) overflow("dot operators", "d");
+  if (dots.size() >= most_rows) overflow("dot operators", "d");
   dots.push_back(uppercase(letters));
   return static_cast<Dot>(dots.size() - 1);
 }

@@ -16,7 +16,7 @@ MEM_ENTRY rows[] = {
     {"cb",    1,    10,     255,      1000},  // An output line of C.
     {"cf",    1,   100,     500,     65536},  // An echoed Ratfor command.
     {"cg",    1,   100,    2000,     65536},  // A Ratfor command's message.
-    {"d",    12,    20,      20,       255},  // Dot operators; their table grows by itself.
+    {"d",    12,    20,      20,       255},  // Dot operators, the standard ones among them.
     {"dt",    1,  1000,   25000,      kAny},  // Deferred macros' tokens.
     {"dx",    1,   100,     500, kNumbered},  // Deferred macros' texts.
     {"id",  484,     1,      10,       100},  // Include levels.

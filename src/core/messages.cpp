@@ -99,7 +99,7 @@ void print_verdict() {
 
 void raise_history(Severity severity) { worst = std::max(worst, severity); }
 
-void report_error(Origin origin, std::string_view text, bool end_sentence) {
+void report_error(Origin origin, std::string_view text, bool end_sentence, Severity severity) {
   if (origin != Origin::none && origin != Origin::style) print_char('\n');
   set_color(COLOR::red);
   if (origin != Origin::none) print("! (%s):  ", origin_name(origin));
@@ -109,11 +109,15 @@ void report_error(Origin origin, std::string_view text, bool end_sentence) {
     print_style_place();
   } else if (origin != Origin::none) {
     if (end_sentence) print_char('.');
-    if (cur0_prms) print_input_place();
+    if (cur0_prms) {
+      print_input_place();
+    } else {
+      print_char('\n');  // No document is open yet: a message of the options is a line of its own.
+    }
   }
   flush_console();
   set_color(wt_style.color_ordinary);
-  raise_history(Severity::error);
+  raise_history(severity);
 }
 
 void report_warning(std::string_view text) {

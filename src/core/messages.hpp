@@ -24,8 +24,9 @@ void raise_history(Severity severity);
 inline bool err_happened = false;
 
 // Reports an error with its place. `end_sentence` adds the full stop, which `err0_print` leaves to
-// a text that ends its sentence itself.
-void report_error(Origin origin, std::string_view text, bool end_sentence);
+// a text that ends its sentence itself. A few messages in this layout count only as warnings.
+void report_error(Origin origin, std::string_view text, bool end_sentence,
+                  Severity severity = Severity::error);
 // Prints a warning as it stands: no origin, no place, no line end of its own.
 void report_warning(std::string_view text);
 

@@ -17,6 +17,9 @@
 namespace mavo {
 namespace {
 
+// A report is made in a work buffer of 2000 bytes, which holds its end as well.
+constexpr std::size_t kLongestReport = 1999;
+
 std::string place() {
   if (phase == 1) return nsprintf("Input l. %u in %s", cur0_prms->line, cur0_prms->name);
   const std::size_t index = lan_num(out_language);
@@ -39,6 +42,7 @@ std::string see_xlevel(const EXPANSION_CHAIN& chain) {
 
 void report_macro_problem(Chain chain, std::string_view message) {
   std::string report = nsprintf("%s.  (%s.) ", message, place());
+  if (report.size() > kLongestReport) overflow("temp");
   if (chain == Chain::shown && nesting.xlevel > 0) report += see_xlevel(*nesting.outermost);
 
   out_msg('"' + report + '"');

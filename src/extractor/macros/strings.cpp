@@ -87,10 +87,12 @@ std::string translit(std::string_view text, std::string_view from, std::string_v
   return result;
 }
 
-// The text of a comment: the argument, with blanks for the quotes of a string.
+// The text of a comment: the argument, with blanks for the quotes of a string. In C the blank for
+// the opening quote is the only one after "/*", which would otherwise keep its distance from it.
 void append_comment_text(std::string_view argument) {
   const Token first = first_unit(argument);
   if (first.is_string() && begins_with_quote(first)) {
+    if (is_c_like(params.language)) macro_buffer.append(tok::kJoin, "_meta_");
     macro_buffer.append_literal(tok::kString, nsprintf(" %s ", between_quotes(first)), "_meta_");
     take_unit(argument);
   }
@@ -137,8 +139,9 @@ void i_translit_(Arguments args) {
   }
   const auto quote_of = [args](std::size_t i) { return args[i].size() > 1 ? args[i][1] : '"'; };
   const char quote = quote_of(0);
+  // Without a string to begin with, there is no quote that the other two could miss.
   for (const std::size_t i : {1U, 2U}) {
-    if (quote_of(i) != quote)
+    if (args[0].starts_with(tok::kString) && quote_of(i) != quote)
       macro_err(Chain::shown, "! Argument %d of $TRANSLIT doesn't begin with '%c'", i, quote);
   }
   const std::string result = translit(decoded(args[0], quote), decoded(args[1], quote_of(1)),

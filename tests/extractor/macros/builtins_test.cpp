@@ -51,11 +51,14 @@ TEST(BuiltIns, WorkOnStringsInC) {
       {"unstring", "", R"($UNSTRING("p->é++"))", "p->é++"},
       {"case", "", R"($U("aé"),$L("AB"))", R"("Aé","ab")"},
       {"translit", "", R"($TRANSLIT("a-b\tcé","ab\t-","xy_"))", "xy_cé"},
-      {"comment", "", R"($COMMENT("a  b")x)", "/*  a  b */x"},
+      {"comment", "", R"($COMMENT("a  b")x)", "/* a  b */x"},
       {"codes", "", "$A('A')", "0101", "", {"-A"}},
       {"no codes", "", "$A('A')", "'A'"},
       {"not quoted", "", "$U(a)", "a", "! Argument of _U must be a quoted string"},
       {"mixed quotes", "", R"($TRANSLIT("a",'a',"b"))", "b", "Argument 1 of $TRANSLIT doesn't"},
+      {"nothing to transliterate", "", R"($$TRANSLIT(abc,"a","b")x)", "x",
+       "\n! Argument 0 of $TRANSLIT must be a string.  (Output l. 2 in out; near input l. 0.) "
+       "Expanding $$TRANSLIT. \n\nDone."},
   };
   expect_expansions("@c", rows);
 }

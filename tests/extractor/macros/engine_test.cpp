@@ -86,6 +86,8 @@ TEST(MacroEngine, StopsAtItsLimits) {
       {"too many arguments", kCount, "COUNT(" + repeat("a,", 20) + "a)", "",
        "Too many arguments to macro \"COUNT\""},
       {"assertion", "@m N 2", "$ASSERT(N == 1)", "", "! $ASSERT(N==1) failed"},
+      {"a long message", "", "$ERROR($STRING(" + repeat("e\n", 1000) + "))", "",
+       "!! Sorry, CAPACITY EXCEEDED:  temp contents too long."},
   };
   for (const MacroCase& row : rows) {
     SCOPED_TRACE(row.name);

@@ -18,7 +18,7 @@ TEST(Replacement, StringizesInC) {
       {"a string stays one", "@m S(x) #*x", R"(S("é"),S(b))", R"("é","b")"},
       {"a string inside gets escapes", "", R"($STRING(f("x\\",'"')))", R"x("f(\"x\\\",'\"')")x"},
       {"which only the compiler sees", "",
-       R"($LEN(f("x")),$UNQUOTE($STRING(f("x")))$COMMENT(f("x")))", R"(6,f("x")/*  f("x") */)"},
+       R"($LEN(f("x")),$UNQUOTE($STRING(f("x")))$COMMENT(f("x")))", R"(6,f("x")/* f("x") */)"},
       {"module", kString, "S(@<m@>)\n@ @<m@>=x", R"("#<m@>")"},
   };
   expect_expansions("@c++", rows);

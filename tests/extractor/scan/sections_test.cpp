@@ -23,7 +23,12 @@ TEST(Sections, TexTextIsPassedOver) {
       {"output file", "@ @o f @a y\n@a z", "z\n", {}, "@O and @o are allowed only in the code"},
       {"control text", "@ @^a @d b@> @a z", "z\n", {}, "Improper @ within control text."},
       {"unknown command", "@ @é @a z", "z\n", {}, "Invalid `@\xC3' ignored"},
-      {"unknown language", "@Lq\n@ @a z", "", {}, "Invalid language command `@Lq' ignored"},
+      {"unknown language",
+       "@Lq\n@ @a z",
+       "z\n",
+       {},
+       "",
+       "! (COMMON):  ! Invalid language command `@Lq' ignored. (l. 1)"},
   };
   expect_documents("-c", rows);
 }

@@ -90,6 +90,9 @@ TEST(Tokenizer, DropsOrKeepsComments) {
   expect_code("-n", fortran_rows);
 }
 
+// The usual table has room for five operators besides the standard ones.
+const std::string kSixNewOperators = "      l = a.aa.b.ab.c.ac.d.ad.e.ae.f.af.g";
+
 TEST(Tokenizer, ReadsFortran) {
   const WrittenCase rows[] = {
       {"point of an operator", "      l = 3.eq.4.and.1.e5.gt.x", "      l=3.EQ.4.AND.1.e5.GT.x\n"},
@@ -100,6 +103,16 @@ TEST(Tokenizer, ReadsFortran) {
       {"not equal", "      l = a /= b", "      l=a.NE.b\n", {"-+"}},
       {"format", "10    format(1x, f5.2 // i3)", "10    format(1x,f5.2//i3)\n"},
       {"a variable of that name", "      if (format == x) call y", "      if(format.EQ.x)call y\n"},
+      {"more operators of one's own than the usual table holds",
+       kSixNewOperators,
+       "",
+       {},
+       "Too many dot operators: current number is 20, absolute max is 255.  "
+       "Use command-line option \"-yd...\" to override default."},
+      {"an enlarged table for them",
+       kSixNewOperators,
+       "      l=a.AA.b.AB.c.AC.d.AD.e.AE.f.AF.g\n",
+       {"-yd21"}},
   };
   expect_code("-n", rows);
 }

@@ -10,6 +10,7 @@ void expect_written(const Words& options, const std::string& file,
     const Result run = folder.run(Words{"mavogen0", "doc", "-Tv", "-#"} + options + row.options);
     EXPECT_EQ(run.status, row.error.empty() ? 0 : 1) << run;
     EXPECT_THAT(run.console, HasSubstr(row.error));
+    EXPECT_THAT(run.console, HasSubstr(row.warning));
     if (row.lines.empty()) continue;
     EXPECT_EQ(without_blank_lines(folder.read(file)), row.lines);
   }

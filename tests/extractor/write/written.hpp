@@ -14,7 +14,8 @@ struct WrittenCase {
   std::string document;
   std::string lines;  // The file, less its blank lines.
   Words options;
-  std::string error;  // The message of a run that must fail.
+  std::string error;    // The message of a run that must fail.
+  std::string warning;  // The message of a run that succeeds all the same.
 };
 
 // Runs every row with `options`, without the header and the marks, and looks at `file`.
