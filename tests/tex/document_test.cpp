@@ -11,6 +11,7 @@ struct Case {
   std::vector<std::string_view> phrases;
   std::string_view options = {};
   std::string_view style = {};
+  std::string_view message = {};  // The error that the formatter must find, if any.
 };
 
 void expect_pages(const Engine& engine, const Case& c) {
@@ -18,7 +19,14 @@ void expect_pages(const Engine& engine, const Case& c) {
   Scratch folder(Files{{"doc.duv", "@c\n" + std::string(c.document)},
                        {"mavo.sty", std::string(c.style)},
                        {"aside.hduv", "% aside\n"}});
-  typeset(folder, engine, c.options);
+  if (c.message.empty()) {
+    typeset(folder, engine, c.options);
+  } else {
+    const Result run = folder.run(Words{"mavodoc", "doc", engine.option} + split_words(c.options));
+    EXPECT_EQ(run.status, 1) << run;
+    EXPECT_THAT(run.console, HasSubstr(std::string(c.message)));
+    run_tex(folder, engine);
+  }
   const std::string text = text_of_pages(folder);
   for (const std::string_view phrase : c.phrases) EXPECT_THAT(text, shows(phrase));
 }
@@ -99,6 +107,18 @@ const Case kLaTeXOnly[] = {
     {"UTF-8",
      "@ @a größe = \"ß—ê日\"; /* ß → ñ λ */\n",
      {"ße = \"ß—", "e\u0302⟨U+65E5⟩\"; ▷ ß → n\u0303 ⟨U+03BB⟩"}},
+    {"a string cut by a comment that fixed form begins",
+     "@n\n@ @a\n      PRINT *, 'Hi! there'\n      PRINT *, 'Hi\\! there'\n",
+     {"PRINT ∗, 'Hi ▷ there’ PRINT ∗, 'Hi! there'"},
+     "-n!",
+     "",
+     "String beginning in module 1 with '\\'' didn't end"},
+    {"a string cut by a comment in Ratfor",
+     "@r\n@ @a\nz = \"s#t\"\nw = 1\n",
+     {"z = \"s; ▷ t” w = 1;"},
+     "-r -r;",
+     "",
+     "String beginning in module 1 with '\"' didn't end"},
 };
 
 TEST(Document, UnderLaTeX) {
