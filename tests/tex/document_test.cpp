@@ -18,7 +18,9 @@ void expect_pages(const Engine& engine, const Case& c) {
   SCOPED_TRACE(engine.program + ": " + std::string(c.name));
   Scratch folder(Files{{"doc.duv", "@c\n" + std::string(c.document)},
                        {"mavo.sty", std::string(c.style)},
-                       {"aside.hduv", "% aside\n"}});
+                       {"aside.hduv", "% aside\n"},
+                       {"alloc.h", "typedef void *(*alloc_fn)(void *ud, void *ptr, long size);\n"},
+                       {"both.h", "#include \"alloc.h\"\n"}});
   if (c.message.empty()) {
     typeset(folder, engine, c.options);
   } else {
@@ -107,6 +109,12 @@ const Case kLaTeXOnly[] = {
     {"UTF-8",
      "@ @a größe = \"ß—ê日\"; /* ß → ñ λ */\n",
      {"ße = \"ß—", "e\u0302⟨U+65E5⟩\"; ▷ ß → n\u0303 ⟨U+03BB⟩"}},
+    {"a header that two headers include",
+     "@ @a\n#include \"alloc.h\"\n#include \"both.h\"\n"
+     "void *grow(void *ud, void *ptr, long size) {\n"
+     "  if (size == 0) return ud;\n  return ptr;\n}\n",
+     {"void ∗grow(void ∗ud, void ∗ptr, long size) { if (size ≡ 0) return ud; return ptr; }"},
+     "-H"},
     {"a string cut by a comment that fixed form begins",
      "@n\n@ @a\n      PRINT *, 'Hi! there'\n      PRINT *, 'Hi\\! there'\n",
      {"PRINT ∗, 'Hi ▷ there’ PRINT ∗, 'Hi! there'"},
