@@ -7,6 +7,7 @@
 
 #include "core/input/get_line.hpp"
 #include "core/input/state.hpp"
+#include "core/params.hpp"
 
 namespace mavo {
 
@@ -25,6 +26,14 @@ std::string_view take_while(const auto& belongs) {
 
 // Passes over the rest of the line.
 inline void drop_rest_of_line() { loc = limit() + 1; }
+
+// Whether a Fortran reader has begun a comment at `loc`, even inside quotes ('!' under "-n!", '#'
+// in Ratfor), after the ';' that it may have put before the comment. The line of a string ends
+// there: the ';' ends the statement, and the comment is the scanner's to skip.
+inline bool at_reader_comment() {
+  const char* marker = *loc == ';' ? loc + 1 : loc;
+  return is_fortran_like(params.language) && (*marker == kShortComment || *marker == kLongComment);
+}
 
 // Goes to the start of the next line. When there is none the line counts as used up, so that every
 // reader in turn finds that out. Diverted input has just the one line.

@@ -104,7 +104,8 @@ bool get_line() {
     }
     if (!read_merged_line()) {
       if (incl_depth == 0) break;
-      if (has_own_change_file()) chk_complete();
+      // The formatter reads an include file once in each pass, and checks its changes in the first.
+      if (has_own_change_file() && phase <= 1) chk_complete();
       close_include();
       continue;
     }

@@ -12,7 +12,7 @@ class StringReader {
     text_.add(*loc++);
     do {
       read_plain_run();
-    } while ((loc < limit() && !at_comment_marker() ? read_character() : continue_on_next_line()) &&
+    } while ((loc < limit() && !at_reader_comment() ? read_character() : continue_on_next_line()) &&
              depth_ > 0);
     if (text_.overflowed()) {
       print("\n! String too long: %s...", text_.beginning());
@@ -29,15 +29,6 @@ class StringReader {
     static constexpr ByteClass kPlain(
         [](char c) { return !is_one_of(c, "\"'()/;") && c != kShortComment && c != kLongComment; });
     text_.add(take_while([](char c) { return kPlain(c) && c != cont_char; }));
-  }
-
-  // Where a Fortran reader has begun a comment, even inside the quotes ('!' under "-n!"), the
-  // string's line has ended. The ';' that the reader may have put before the comment ends the
-  // statement, and the comment is the tokenizer's to skip.
-  static bool at_comment_marker() {
-    const char* marker = *loc == ';' ? loc + 1 : loc;
-    return is_fortran_like(params.language) &&
-           (*marker == kShortComment || *marker == kLongComment);
   }
 
   // These return false when the string cannot go on.
@@ -66,7 +57,7 @@ class StringReader {
   bool continue_on_next_line() {
     const bool needs_continuation = !parenthesised() || params.paren_cont;
     const std::string_view escape = opener_ == '\'' ? "\\" : "";
-    if (needs_continuation && (at_comment_marker() || !cur0_prms->text().ends_with(cont_char))) {
+    if (needs_continuation && (at_reader_comment() || !cur0_prms->text().ends_with(cont_char))) {
       scan_error("String %s with '%s%c' didn't end", beginning_place(), escape, opener_);
       return false;
     }

@@ -123,7 +123,10 @@ void define_operator(Place end) {
       }
     }
   }
-  if (!name.empty()) underline_xref(id_lookup(name, normal));
+  if (name.empty()) return;
+  // A conversion operator, such as "operator int", defines no name of a type word.
+  NAME_ENTRY& defined = id_lookup(name, normal);
+  if (defined.cat[params.lan_no] != int_like) underline_xref(defined);
 }
 
 }  // namespace

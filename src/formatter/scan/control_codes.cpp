@@ -147,6 +147,8 @@ void ini_control_codes() {
 
 Code take_control_code() {
   const char letter = *loc++;
+  // No command has a letter beyond ASCII, and the rest of such a character goes with it.
+  if (!is_ascii(letter)) take_while(continues_character);
   upper_case_code = is_upper(letter);
   return ccode[letter];
 }
@@ -174,10 +176,16 @@ std::optional<Code> get_control_code() {
       doing_cdir = true;
       return code::begin_comment;
     case kNoControlCode:
-      if (phase == 1) err0_print(Origin::mavodoc, "Invalid `@%c' ignored", loc[-1]);
+      if (phase == 1) report_invalid_code();
       return code::ignore;
     default: return command;
   }
+}
+
+void report_invalid_code() {
+  const char* first = loc - 1;
+  while (continues_character(*first)) --first;
+  err0_print(Origin::mavodoc, "Invalid `@%s' ignored", std::string_view(first, loc));
 }
 
 void obey_language_command(Code command) {

@@ -22,6 +22,9 @@ Code take_control_code();
 // nothing for a command that needs no more than was done here.
 std::optional<Code> get_control_code();
 
+// Reports that the character just taken after an "@", all of its bytes, is no command.
+void report_invalid_code();
+
 // Obeys the language command whose code `take_control_code` has just returned.
 void obey_language_command(Code command);
 

@@ -35,7 +35,7 @@ class StringReader {
   // Appends the string to the text. Returns whether its closing delimiter was found.
   bool read() {
     store(opener_);
-    while (loc < limit() || continue_on_next_line()) {
+    while ((loc < limit() && !at_reader_comment()) || continue_on_next_line()) {
       const char c = *loc++;
       if (c == opener_ || c == closer_) {
         if (ends_at_delimiter(c)) return true;
@@ -63,8 +63,9 @@ class StringReader {
   }
 
   bool continue_on_next_line() const {
-    if ((is_quoted() || params.paren_cont) && !cur0_prms->text().ends_with(cont_char)) {
-      loc = limit();
+    if ((is_quoted() || params.paren_cont) &&
+        (at_reader_comment() || !cur0_prms->text().ends_with(cont_char))) {
+      if (!at_reader_comment()) loc = limit();
       err0_print(Origin::mavodoc, "String %s with '%s%c' didn't end",
                  mod_trans("beginning in module", module_count), opener_ == '\'' ? "\\" : "",
                  opener_);

@@ -94,6 +94,7 @@ std::optional<std::string> get_TeX() {
   const std::size_t length = rest.starts_with("^^") ? 3 : rest.starts_with('\\') ? 2 : 1;
   std::string spelling(loc, length);
   loc += length;
+  if (!is_ascii(spelling.back())) spelling += take_while(continues_character);
   if (spelling.back() == '@') take_second_at("You should say `@@");
   return spelling;
 }

@@ -75,9 +75,7 @@ Code obey(Code command) {
       output_protect = true;
       break;
 
-    case kNoControlCode:
-      err0_print(Origin::mavodoc, "Invalid `@%c' ignored", loc[-1]);
-      return code::ignore;
+    case kNoControlCode: report_invalid_code(); return code::ignore;
 
     default:
       if (lays_out_code(command)) err0_print(Origin::mavodoc, "You can't do that in TeX text");

@@ -47,7 +47,8 @@ std::string decoded_string() {
 
 void set_TeX_category() {
   const auto spelling = get_TeX();
-  if (!spelling) {
+  // TeX gives categories to bytes, and a character of several bytes has none of its own.
+  if (!spelling || continues_character(spelling->back())) {
     return err0_print(
         Origin::mavodoc,
         "Invalid @f command:  One of the representations `a, `\\a, or `^^M is required");

@@ -64,6 +64,8 @@ struct DefinitionMark {
   std::uint16_t defd_module = 0;  // The section marked as defining it, or 0.
   DefinitionKind kind = DefinitionKind::none;
   bool never_index = false;  // @-
+  // What a typedef made this name the name of.
+  const NAME_ENTRY* renamed = nullptr;
 };
 
 // The TeX text that "@w" or "@W" gives an identifier.

@@ -3,6 +3,7 @@
 #include "core/messages.hpp"
 #include "formatter/scan/marks.hpp"
 #include "formatter/scan/state.hpp"
+#include "formatter/xref/records.hpp"
 #include "formatter/xref/references.hpp"
 
 namespace mavo {
@@ -25,11 +26,15 @@ void TypedefScan::take_identifier() {
   }
   NAME_ENTRY& name = id_lookup(id_text);
   if (stage_ == Stage::old_type) {
+    old_type_ = &name;
     if (name.cat[params.lan_no] == cat::struct_like) return;
     new_xref(name);
     stage_ = Stage::new_name;
+  } else if (old_type_ != nullptr && definition_mark(name).renamed == old_type_) {
+    stage_ = Stage::rest;
   } else if (!is_reserved_word(name)) {
     xref_type_name(name);
+    definition_mark(name).renamed = old_type_;
     stage_ = Stage::rest;
   }
 }

@@ -1,10 +1,12 @@
 // Finding the name that a typedef declares, without parsing C.
 //
 // After "struct", "union" or "enum" and one more word, which is the old type, it is the first
-// identifier outside braces that is not a reserved word.
+// identifier outside braces that is not a reserved word. A header that two others include is read
+// twice: there the name is a type already, and no other name may take its place.
 
 #pragma once
 
+#include "core/names.hpp"
 #include "formatter/scan/codes.hpp"
 
 namespace mavo {
@@ -31,6 +33,7 @@ class TypedefScan {
   Source source_;
   Stage stage_ = Stage::old_type;
   int depth_ = 0;
+  const NAME_ENTRY* old_type_ = nullptr;  // Or the "struct" of one that has no name.
 };
 
 }  // namespace mavo

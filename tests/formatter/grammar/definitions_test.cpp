@@ -32,6 +32,8 @@ const Case kCases[] = {
     {"C++ types", "-c++", "class AA {}; struct BB {}; namespace nn {}", "AA BB nn"},
     {"operators", "-c++", "int operator<=(int); void *operator new(int);", "$\\QL$ new"},
     {"a comment behind an operator", "-c++", "int operator<= /* |a| */ (int);", "$\\QL$"},
+    {"conversion operators", "-c++",
+     "typedef int TT; struct SS { operator int(); operator TT(); };", "SS TT"},
     {"Fortran", "-n",
      "      subroutine ss(used)\n      real xx\n      common /cc/ used2\n      end", "cc ss xx"},
     {"derived type", "-n9 -n&", "type tt\ninteger :: ii = used\nend type", "ii tt"},

@@ -30,7 +30,7 @@ Formatted format(std::string_view options, std::string_view document, Files othe
 void expect_tex(std::span<const Case> cases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Formatted result = format(c.options, c.document);
+    const Formatted result = format(c.options, c.document, c.others);
     EXPECT_THAT(result.tex, HasSubstr(c.tex));
     EXPECT_EQ(open_braces(result.tex), 0) << result.tex;
     EXPECT_EQ(result.run.status, c.message.empty() ? 0 : 1) << result.run;

@@ -27,6 +27,7 @@ struct Case {
   std::string document;
   std::string tex;                // A piece of the TeX file.
   std::string_view message = {};  // The error, if one is due.
+  Files others = {};              // Beside the document.
 };
 
 // Each document must give its TeX, its verdict, and braces that balance.

@@ -73,6 +73,12 @@ TEST(Sections, TeXPart) {
       {"unknown command", "", "@ a@yb\n@ c\n", "ab\n\\fi % End of module 1\n\n\\QM2. c\n",
        "Invalid `@y' ignored"},
       {"open bar", "-c", "@ |a\n@ next\n", "\\QM2. next\n", "Missing '|' after code text"},
+      {"an included file's change that never matches",
+       "",
+       "@ a\n@i part.hduv part.ch\n",
+       "a\nb\n",
+       "did not match. (l. 2 of change file part.ch)\nc\n  )\nWriting doc.tex... (part.hduv)\n",
+       {{"part.hduv", "b\n"}, {"part.ch", "@x\nc\n@y\n@z\n"}}},
       {"definition in bars", "-c", "@ |a @d b|\n", "\\|a\\|b", "You can't do that in code text"},
   };
   expect_tex(cases);

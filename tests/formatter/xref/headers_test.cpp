@@ -11,6 +11,8 @@ const Files kHeaders = {
     {"a_header_with_a_rather_long_name.h", "typedef struct { int member; } Point;\n"},
     {"shape.h", "#define TYPE(t) typedef int t;\nTYPE(Size)\nchar *s = \"typedef int Text;\";\n"},
     {"shape.hpp", "int big = 1'000; class Shape;\n"},
+    {"alloc.h", "typedef void * (*alloc_fn) (void *ud, void *ptr, unsigned long size);\n"},
+    {"both.h", "#include \"alloc.h\"\n"},
 };
 
 bool is_type(const Formatted& result, const std::string& name) {
@@ -25,17 +27,19 @@ Words temporary_files(const Scratch& folder) {
 
 TEST(Headers, TheirTypesAreSetAsTypes) {
   const std::string document =
-      "@ |Point Size Text uintptr_t member|\n@a\n"
+      "@ |Point Size Text uintptr_t member alloc_fn|\n@a\n"
       "#include <stdint.h> /* it's a\n comment */\n"
       "#include \"a_header_with_a_rather_long_name.h\"\n"
       "#include \"missing.h\"\n"
       "#include \"shape.h\"\n"
-      "after;\n";
+      "#include \"alloc.h\"\n#include \"both.h\"\n"
+      "after(ud, ptr, size);\n";
   const Formatted result = format("-c -H", document, kHeaders);
   EXPECT_EQ(result.run.status, 0) << result.run;
-  for (const char* name : {"Point", "Size", "uintptr\\_t"})
+  for (const char* name : {"Point", "Size", "uintptr\\_t", "alloc\\_fn"})
     EXPECT_TRUE(is_type(result, name)) << name;
-  for (const char* name : {"Text", "member"}) EXPECT_FALSE(is_type(result, name)) << name;
+  for (const char* name : {"Text", "member", "ud", "ptr", "size"})
+    EXPECT_FALSE(is_type(result, name)) << name;
   EXPECT_THAT(result.index, HasSubstr(R"(\\{after}, 1.)"));
   EXPECT_THAT(result.run.console, HasSubstr(" (<stdint.h>)"));
   EXPECT_THAT(result.run.console, Not(HasSubstr("(\"missing.h\")")));
