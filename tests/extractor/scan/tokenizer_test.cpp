@@ -94,6 +94,13 @@ TEST(Tokenizer, ReadsFortran) {
   const WrittenCase rows[] = {
       {"point of an operator", "      l = 3.eq.4.and.1.e5.gt.x", "      l=3.EQ.4.AND.1.e5.GT.x\n"},
       {"Hollerith", "      call f(4ha' ;, 1)", "      call f(4Ha' ;,1)\n"},
+      {"Hollerith that its statement cuts short",
+       "      write (*, 1) 4H12\n    1 format (a4, 'x')\n      end",
+       "      write(*,1)4H12  \n1     format(a4,'x')\n      end\n",
+       {},
+       "",
+       {"gfortran", "-x", "f77"},
+       "12  x\n"},
       {"doubled quote", "      s = 'it''s'", "      s='it''s'\n"},
       {"power", "      y = x ^ 2 + x ** 2", "      y=x**2+x**2\n"},
       {"compound division", "      a /= b", "      a=a/(b)\n"},
