@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/messages.hpp"
-#include "core/translator.hpp"
 
 namespace mavo {
 namespace {
@@ -13,10 +12,8 @@ namespace {
 std::int64_t max_stmt = kFirstAutomaticLabel;
 
 void warn_if_beyond(std::int64_t last, LabelUser user) {
-  if (last <= kLargestLabel) return;
-  static constexpr Format kOutOfBounds = "Automatic statement number out of bounds; %ld assumed";
-  if (user == LabelUser::ratfor) return RAT_error(Severity::warning, kOutOfBounds, kLargestLabel);
-  err0_print(Origin::mavogen, kOutOfBounds, kLargestLabel);
+  if (last <= kLargestLabel || user == LabelUser::ratfor) return;
+  err0_print(Origin::mavogen, kLabelOutOfBounds, kLargestLabel);
 }
 
 }  // namespace

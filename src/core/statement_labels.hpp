@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "core/format.hpp"
+
 namespace mavo {
 
 inline constexpr std::int32_t kFirstAutomaticLabel = 90000;
@@ -16,9 +18,12 @@ inline constexpr std::int32_t kLargestLabel = 99999;
 // Options "-d" and "-:": where counting starts. The caller has checked `first`.
 void start_labels_at(std::int32_t first);
 
-// Where the warning goes when labels run out: to the console, or also into the Fortran that the
-// Ratfor translator is writing, beside the construct that needed the label.
+// Where the warning goes when labels run out: to the console as they are handed out, or also into
+// the Fortran that the Ratfor translator is writing, as it writes one. The translator reserves
+// labels that it may never need, and a label that is not written does no harm.
 enum class LabelUser { extractor, ratfor };
+
+inline constexpr Format kLabelOutOfBounds = "Automatic statement number out of bounds; %ld assumed";
 
 // A label that has never been handed out.
 std::int32_t new_statement_label(LabelUser user = LabelUser::extractor);
@@ -29,6 +34,8 @@ class LabelBlock {
   explicit LabelBlock(std::int64_t first) : first_(first) {}
   // The n-th of them, from 1.
   std::int32_t operator[](std::int32_t n) const;
+  // Whether it lies beyond the largest, in whose place it stands.
+  bool is_beyond(std::int32_t n) const { return first_ + n - 1 > kLargestLabel; }
 
  private:
   std::int64_t first_;

@@ -59,7 +59,10 @@ Construct::~Construct() {
   --rlevel;
 }
 
-Label new_label() { return {new_statement_label(LabelUser::ratfor)}; }
+Label new_label() {
+  const LabelBlock label = reserve_statement_labels(1, LabelUser::ratfor);
+  return {.number = label[1], .is_beyond = label.is_beyond(1)};
+}
 
 Loop::Loop(Cmd kind, NameNumber construct_name)
     : cmd(kind), name(construct_name), outer(std::exchange(innermost_loop, this)) {

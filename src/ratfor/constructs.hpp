@@ -88,6 +88,7 @@ class [[nodiscard]] Construct {
 // A statement label; the number 0 is no label at all.
 struct Label {
   std::int32_t number = 0;
+  bool is_beyond = false;  // The largest stands for it, with a warning where it is written.
 };
 
 // The next label that has never been used.

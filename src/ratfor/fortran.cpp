@@ -5,6 +5,7 @@
 
 #include "core/options/requests.hpp"
 #include "core/params.hpp"
+#include "core/statement_labels.hpp"
 #include "core/translator.hpp"
 #include "extractor/macros/predefined.hpp"
 #include "extractor/write/decoder.hpp"
@@ -77,7 +78,10 @@ void put_piece(char token) {
   out_char(token);
 }
 
-void put_piece(Label label) { out_constant(std::to_string(label.number)); }
+void put_piece(Label label) {
+  if (label.is_beyond) RAT_error(Severity::warning, kLabelOutOfBounds, kLargestLabel);
+  out_constant(std::to_string(label.number));
+}
 
 void put_piece(std::string_view saved_text) {
   if (saved_text.empty()) return;

@@ -19,16 +19,37 @@ enum class Reach { anywhere, this_section };
 // The depth of the level that must not be left. At 0, the stack is empty.
 std::size_t fence = 0;
 
-bool at_end_of_unnamed_section() {
+bool leads_to_language(Token token, Language language) {
+  return token.kind() == TokenKind::escape && static_cast<Language>(token.operand()) == language;
+}
+
+// The first token of a text that is more than a mark or the end of a line.
+Token first_of_substance(std::string_view tokens) {
+  for (; !tokens.empty(); tokens.remove_prefix(first_unit(tokens).size())) {
+    const Token token = first_unit(tokens);
+    constexpr char kMarks[] = {escape::kLineInfo, escape::kPlainText, escape::kNModeText};
+    const bool is_mark =
+        token.kind() == TokenKind::section_mark || token.kind() == TokenKind::line_mark ||
+        (token.kind() == TokenKind::escape && is_one_of(token.operand(), {kMarks, 3}));
+    if (!is_mark && !token.is(tok::kNewline)) return token;
+  }
+  return kEnd;
+}
+
+// A section of the unnamed module begins in the document's language, and may begin with a command
+// that leads back to the language of the one before.
+bool next_section_changes_language() {
   const OUTPUT_STATE& level = cur_state();
   if (level.cur_repl == nullptr || level.repl_name != kUnnamedModule) return false;
   const TEXT_INFO* following = level.cur_repl->text_link;
-  return following == nullptr || following->starts_module;
+  if (following == nullptr || !following->starts_module) return false;
+  return global_params.language != params.language &&
+         !leads_to_language(first_of_substance(following->tokens), params.language);
 }
 
 bool leave_level(Reach reach) {
   if (output_depth() == fence) return false;
-  if (reach == Reach::this_section && at_end_of_unnamed_section()) return false;
+  if (reach == Reach::this_section && next_section_changes_language()) return false;
   return finish_level();
 }
 
@@ -56,7 +77,11 @@ bool pass_escape(Token token, Reach reach) {
     case escape::kNModeText: carry_out(token); return true;
     default: break;
   }
-  if (reach == Reach::this_section) return false;
+  if (reach == Reach::this_section) {
+    if (!leads_to_language(token, innermost().language)) return false;
+    carry_out(token);
+    return true;
+  }
 
   // A construct stays in one file and one language. But a new section begins in the document's
   // language, and may need a command to get back to that of the construct.

@@ -25,8 +25,8 @@ inline bool macros_held = false;
 Token peek();
 
 // The next token after a construct that is complete, but might go on. Outside all blocks whatever
-// follows may be in another language or for another file, so the text ends for this purpose at the
-// end of the section and before any command.
+// follows may be in another language or for another file, so the text ends for this purpose at a
+// section that begins in another language and before any command that leads away.
 Token peek_beyond();
 
 // The next token as it stands in the top level, without anything being expanded, entered or

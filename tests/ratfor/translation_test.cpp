@@ -13,6 +13,7 @@ struct Case {
   const char* ratfor;
   const char* fortran;  // Flattened.
   const char* definitions = "";
+  const char* printed = nullptr;  // By the program, when the row is one.
 };
 
 void check(const std::vector<Case>& cases) {
@@ -21,6 +22,7 @@ void check(const std::vector<Case>& cases) {
     const Translation translation = translate(c.ratfor, c.options, c.definitions);
     EXPECT_EQ(translation.status, 0) << translation.console;
     EXPECT_EQ(flattened(translation.fortran), c.fortran);
+    if (c.printed != nullptr) EXPECT_EQ(printed_by(translation), split_words(c.printed));
   }
 }
 
@@ -73,6 +75,12 @@ TEST(RatforTranslation, Conditionals) {
        "IF(a)THEN | WHERE(m) | v=1 | ENDWHERE | ENDIF | IF(b)THEN | n:DO WHILE(c) | x=1 | "
        "END DO n | ENDIF | y=2"},
       {"lower case", "-r -rk -U", "if (a) x=1;", "if(a)then | x=1 | endif"},
+      {"else and until in the next sections, up to one in another language", "-r -rk",
+       "i = 1;\nif (i > 0) print *, 1;\n@ @a\nelse print *, 2;\nrepeat i = i + 1;\n@ @a\n"
+       "until (i > 3);\nprint *, i;\n@ @a\n@n\n      end",
+       "i=1 | IF(i.GT.0)THEN | print*,1 | ELSE | print*,2 | ENDIF | 90000 CONTINUE | i=i+1 | "
+       "IF(.NOT.(i.GT.3))GOTO 90000 | print*,i | end",
+       "", "1 4"},
   });
 }
 
@@ -106,6 +114,11 @@ TEST(RatforTranslation, Loops) {
       {"labels on empty statements", k90, "while (a) { 10; 20: }",
        "DO WHILE(a) | 10 CONTINUE | 20 CONTINUE | END DO"},
       {"a ':' that names nothing", k90, "a(i:j) = b(N:block);", "a(i: j)=b(3: block)", "@m N 3"},
+      {"labels beyond the last that are never written", "-r -rk -:99999",
+       "program p { integer i, n; n = 0; for (i = 1; i <= 3; i++) n = n + i; print *, n; }",
+       "program p | integer i,n | n=0 | i=1 | 99999 IF(i.LE.3)THEN | n=n+i | i=i+1 | GOTO 99999 | "
+       "ENDIF | print*,n | END",
+       "", "6"},
   });
 }
 
@@ -213,6 +226,9 @@ TEST(RatforTranslation, TheRestOfTheExtractorInsideConstructs) {
       {"truncation spares Fortran's words", "-r -rk -tr=3", "repeat total=1;",
        "90000 CONTINUE | tot=1 | GOTO 90000"},
       {"-q leaves the keywords", "-r -q", "while (a) { if (b) break; }", "while(a){if(b)break;}"},
+      {"the number of the output line", "-r -rk",
+       "program p { i = 1; if (i > 0) print *, $OUTPUT_LINE; print *, $OUTPUT_LINE; }",
+       "program p | i=1 | IF(i.GT.0)THEN | print*,5 | ENDIF | print*,7 | END", "", "5 7"},
   });
 }
 

@@ -102,8 +102,10 @@ void i_sect_num_(Arguments /*args*/) {
 
 void i_inp_line_(Arguments /*args*/) { macro_buffer.put_long(nearest_line, "nearest line"); }
 
+// Lines are counted under the language being written, which for translated Ratfor is not the
+// language of the file.
 void i_outp_line_(Arguments /*args*/) {
-  macro_buffer.put_long(outp_line[lan_num(out_language)], "output line");
+  macro_buffer.put_long(outp_line[params.lan_no], "output line");
 }
 
 void i_routine_(Arguments /*args*/) {

@@ -23,7 +23,7 @@ Lexeme read_verbatim_text() {
   }
   Collector text(rest.size());
   text.add(rest.substr(0, end));
-  return text.finish(tok::kString);
+  return text.finish(tok::kString, Form::verbatim);
 }
 
 // "@%" drops the rest of the line with its end; "@%%" the empty lines after it as well.

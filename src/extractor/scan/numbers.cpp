@@ -1,6 +1,7 @@
 #include "extractor/scan/numbers.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "core/dot_operators.hpp"
 #include "extractor/scan/collector.hpp"
@@ -49,16 +50,26 @@ void accept_suffix(Form form) {
 }
 
 // `loc` is on the H, after the digits that count the characters.
+//
+// A fixed-form line is blank up to its last column, so there a constant whose count runs past the
+// end of its statement is filled up with blanks, and the ';' that the reader put at that end still
+// ends the statement. Elsewhere the constant stops at the end of the line.
 Lexeme read_hollerith(std::string_view digits) {
+  constexpr std::size_t kMostPadding = 72;  // A fixed-form line's columns.
   *loc++ = 'H';
-  const std::size_t available = rest_of_line().size();
+  const bool fixed_form = is_fortran(params.language) && !free_Fortran;
+  std::string_view rest = rest_of_line();
+  if (fixed_form) rest = rest.substr(0, rest.find(';'));
+  const std::size_t most = rest.size() + (fixed_form ? kMostPadding : 0);
   std::size_t count = 0;
   for (const char digit : digits)
-    count = std::min(count * 10 + static_cast<std::size_t>(digit - '0'), available);
-  loc += count;
+    count = std::min(count * 10 + static_cast<std::size_t>(digit - '0'), most);
+  const std::size_t present = std::min(count, rest.size());
+  loc += present;
 
   Collector text(digits.size() + 1 + count);
   text.add({digits.data(), loc});
+  text.add(std::string(count - present, ' '));
   return text.finish(tok::kConstant);
 }
 

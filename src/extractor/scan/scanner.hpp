@@ -23,9 +23,10 @@ namespace mavo {
 // How a string or constant was written, where that matters to the way it is stored.
 enum class Form : std::uint8_t {
   as_written,
-  quoted,   // A string between quotes.
-  comment,  // A string that is a kept comment.
-  prefix,   // The L of L"x".
+  quoted,    // A string between quotes.
+  verbatim,  // A verbatim text, which may end in the middle of a word.
+  comment,   // A string that is a kept comment.
+  prefix,    // The L of L"x".
   hexadecimal,
   octal,
   binary,

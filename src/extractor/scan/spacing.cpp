@@ -61,8 +61,10 @@ bool Spacing::would_fuse(char next) const {
   switch (last_) {
     case tok::kConstant:
       return first == '.' || (is_one_of(last_character_, "eEpP") && is_one_of(first, "+-"));
-    case tok::kString:  // In C++ a word right after a literal is its suffix.
-      return params.language == Language::cpp && last_form_ == Form::quoted &&
+    // A verbatim text may end inside a word; in C++ a word right after a literal is its suffix.
+    case tok::kString:
+      return (last_form_ == Form::verbatim ||
+              (params.language == Language::cpp && last_form_ == Form::quoted)) &&
              (next == code::kIdentifier || next == tok::kConstant);
     case code::kIdentifier: return scanner.preprocessing && next == '(';  // #define A/**/(1)
     default: return is_one_of(first, extensions_of(last_));
@@ -76,6 +78,7 @@ std::optional<char> Spacing::fortran_separator(const Lexeme& next) {
   if (may_prefix_ && next.form == Form::quoted && !next.spaced) separator = tok::kJoin;
   if (free_Fortran && is_word && last_ == '&' && open_word_ && (word_ended_ || next.spaced))
     separator = ' ';
+  if (free_Fortran && is_word && last_form_ == Form::verbatim && next.spaced) separator = ' ';
 
   may_prefix_ = is_word && is_constant_prefix(next.text);
   if (next.code == '&' && last_ != tok::kNewline && last_form_ != Form::comment)

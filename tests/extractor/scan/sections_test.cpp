@@ -67,7 +67,15 @@ TEST(Sections, AModuleKeepsItsLanguageToItself) {
 
 TEST(Commands, InCode) {
   const WrittenCase rows[] = {
-      {"verbatim text", "@=a  -  b@> c", "a  -  bc\n"},
+      {"verbatim text", "@=a  -  b@> c", "a  -  b c\n"},
+      {"verbatim text before a name",
+       "#include <stdio.h>\nstatic @=unsigned@> x = 1;\nint main(void) { printf(\"%u\\n\", x); }",
+       "#include <stdio.h>\nstatic unsigned x= 1;\nint main(void){printf(\"%u\\n\",x);}\n",
+       {},
+       "",
+       "",
+       {"gcc", "-x", "c"},
+       "1\n"},
       {"join", "a @& b", "ab\n"},
       {"at signs in strings", "\"a@@b@tc@cd\"", "\"a@bc@cd\"\n"},
       {"the formatter's commands", "a@,@;@/ @t\\quad@>@^b@>@[c@]", "a c\n"},

@@ -11,6 +11,10 @@ void expect_written(const Words& options, const std::string& file,
     EXPECT_EQ(run.status, row.error.empty() ? 0 : 1) << run;
     EXPECT_THAT(run.console, HasSubstr(row.error));
     EXPECT_THAT(run.console, HasSubstr(row.warning));
+    if (!row.compile.empty()) {
+      folder.output_of(row.compile + Words{file, "-o", "program"});
+      EXPECT_EQ(folder.output_of({"./program"}), row.printed);
+    }
     if (row.lines.empty()) continue;
     EXPECT_EQ(without_blank_lines(folder.read(file)), row.lines);
   }

@@ -14,8 +14,10 @@ struct WrittenCase {
   std::string document;
   std::string lines;  // The file, less its blank lines.
   Words options;
-  std::string error;    // The message of a run that must fail.
-  std::string warning;  // The message of a run that succeeds all the same.
+  std::string error;         // The message of a run that must fail.
+  std::string warning = {};  // The message of a run that succeeds all the same.
+  Words compile = {};        // The compiler's command that makes "program" of the file...
+  std::string printed = {};  // ...and what that program prints.
 };
 
 // Runs every row with `options`, without the header and the marks, and looks at `file`.
