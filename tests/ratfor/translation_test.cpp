@@ -22,7 +22,9 @@ void check(const std::vector<Case>& cases) {
     const Translation translation = translate(c.ratfor, c.options, c.definitions);
     EXPECT_EQ(translation.status, 0) << translation.console;
     EXPECT_EQ(flattened(translation.fortran), c.fortran);
-    if (c.printed != nullptr) EXPECT_EQ(printed_by(translation), split_words(c.printed));
+    if (c.printed != nullptr) {
+      EXPECT_EQ(printed_by(translation), split_words(c.printed));
+    }
   }
 }
 
