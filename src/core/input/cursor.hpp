@@ -7,6 +7,7 @@
 
 #include "core/input/get_line.hpp"
 #include "core/input/state.hpp"
+#include "core/language_switch.hpp"
 #include "core/params.hpp"
 
 namespace mavo {
@@ -14,6 +15,13 @@ namespace mavo {
 // The line from `loc` on, without the blank that stands after it.
 inline std::string_view rest_of_line() {
   return loc < limit() ? std::string_view(loc, limit()) : std::string_view();
+}
+
+// The rest of the line as far as its statement goes: in fixed-form Fortran the reader ends each
+// statement of the joined line with a ';' of its own (one that the author typed is another byte).
+inline std::string_view rest_of_statement() {
+  const std::string_view rest = rest_of_line();
+  return is_fortran(params.language) && !free_Fortran ? rest.substr(0, rest.find(';')) : rest;
 }
 
 // Takes the characters of the line for which `belongs` holds, and returns them.

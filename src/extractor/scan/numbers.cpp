@@ -58,8 +58,7 @@ Lexeme read_hollerith(std::string_view digits) {
   constexpr std::size_t kMostPadding = 72;  // A fixed-form line's columns.
   *loc++ = 'H';
   const bool fixed_form = is_fortran(params.language) && !free_Fortran;
-  std::string_view rest = rest_of_line();
-  if (fixed_form) rest = rest.substr(0, rest.find(';'));
+  const std::string_view rest = rest_of_statement();
   const std::size_t most = rest.size() + (fixed_form ? kMostPadding : 0);
   std::size_t count = 0;
   for (const char digit : digits)

@@ -61,12 +61,13 @@ bool take_radix_number() {
   }
 }
 
-// A count that runs past the end of the line takes what there is.
+// A count that runs past the end of the statement takes what there is, and the page shows what the
+// author wrote.
 void take_hollerith() {
   ++loc;
   std::size_t count = std::string_view::npos;
   std::from_chars(text.data(), text.data() + text.size(), count);
-  const std::string_view characters = rest_of_line().substr(0, count);
+  const std::string_view characters = rest_of_statement().substr(0, count);
   loc += characters.size();
   text += kHollerithMark;
   text += characters;

@@ -19,6 +19,8 @@ TEST(Scanner, Numbers) {
       {"a point that begins an operator", "-n", code("      x=1.eq.2."), R"(\QO{1}\QS\QO{2.})"},
       {"Hollerith", "-n", code("      x=f(5Hhe)lo)"), R"((\QO{5\%he)lo}))"},
       {"Hollerith beyond the line", "-r", code("x=99999999999999999999999hab"), R"(\%ab})"},
+      {"Hollerith that its statement cuts short", "-n",
+       code("      print *, 5H12\n      print *, 2"), "\\QO{5\\%12}$\\6\n\\&{print}"},
       {"kind", "-n9", code("      x=1.0_dp"), R"(\QO{1.0\_dp})"},
       {"no exponent in a FORMAT", "-n", code("      format(3e12.4)"), R"(\QO{3}\\{e12.4})"},
       {"Ratfor label", "-r", code("10: x=1;"), R"(\QO{10}\Colon)"},
