@@ -17,7 +17,8 @@
 namespace mavo {
 namespace {
 
-// A report is made in a work buffer of 2000 bytes, which holds its end as well.
+// A report goes into the code as a comment and onto the console, so it is bounded like the texts
+// it quotes: 2,000 bytes with its end. A longer one stops the run rather than flood the file.
 constexpr std::size_t kLongestReport = 1999;
 
 std::string place() {

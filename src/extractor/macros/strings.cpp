@@ -87,8 +87,8 @@ std::string translit(std::string_view text, std::string_view from, std::string_v
   return result;
 }
 
-// The text of a comment: the argument, with blanks for the quotes of a string. In C the blank for
-// the opening quote is the only one after "/*", which would otherwise keep its distance from it.
+// The text of a comment: the argument, with blanks for the quotes of a string. In C the writer
+// would also keep the string apart from the "/*" before it; the join leaves only the quote's blank.
 void append_comment_text(std::string_view argument) {
   const Token first = first_unit(argument);
   if (first.is_string() && begins_with_quote(first)) {
