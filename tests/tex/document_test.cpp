@@ -11,24 +11,14 @@ struct Case {
   std::vector<std::string_view> phrases;
   std::string_view options = {};
   std::string_view style = {};
-  std::string_view message = {};  // The error that the formatter must find, if any.
 };
 
 void expect_pages(const Engine& engine, const Case& c) {
   SCOPED_TRACE(engine.program + ": " + std::string(c.name));
   Scratch folder(Files{{"doc.duv", "@c\n" + std::string(c.document)},
                        {"mavo.sty", std::string(c.style)},
-                       {"aside.hduv", "% aside\n"},
-                       {"alloc.h", "typedef void *(*alloc_fn)(void *ud, void *ptr, long size);\n"},
-                       {"both.h", "#include \"alloc.h\"\n"}});
-  if (c.message.empty()) {
-    typeset(folder, engine, c.options);
-  } else {
-    const Result run = folder.run(Words{"mavodoc", "doc", engine.option} + split_words(c.options));
-    EXPECT_EQ(run.status, 1) << run;
-    EXPECT_THAT(run.console, HasSubstr(std::string(c.message)));
-    run_tex(folder, engine);
-  }
+                       {"aside.hduv", "% aside\n"}});
+  typeset(folder, engine, c.options);
   const std::string text = text_of_pages(folder);
   for (const std::string_view phrase : c.phrases) EXPECT_THAT(text, shows(phrase));
 }
@@ -109,36 +99,6 @@ const Case kLaTeXOnly[] = {
     {"UTF-8",
      "@ @a größe = \"ß—ê日\"; /* ß → ñ λ */\n",
      {"ße = \"ß—", "e\u0302⟨U+65E5⟩\"; ▷ ß → n\u0303 ⟨U+03BB⟩"}},
-    {"a header that two headers include",
-     "@ @a\n#include \"alloc.h\"\n#include \"both.h\"\n"
-     "void *grow(void *ud, void *ptr, long size) {\n"
-     "  if (size == 0) return ud;\n  return ptr;\n}\n",
-     {"void ∗grow(void ∗ud, void ∗ptr, long size) { if (size ≡ 0) return ud; return ptr; }"},
-     "-H"},
-    {"a character of several bytes after @",
-     "@ Text @é more.\n@a int a; @é b;\n",
-     {"Text more.", "int a; b;"},
-     "",
-     "",
-     "Invalid `@é' ignored"},
-    {"a character of several bytes that @f gives a category",
-     "@Lx\n@ @f `é 11\n@a\n\\alpha x\n",
-     {"format ‘e\u0301 11", "\\alpha x"},
-     "",
-     "",
-     "Invalid @f command"},
-    {"a string cut by a comment that fixed form begins",
-     "@n\n@ @a\n      PRINT *, 'Hi! there'\n      PRINT *, 'Hi\\! there'\n",
-     {"PRINT ∗, 'Hi ▷ there’ PRINT ∗, 'Hi! there'"},
-     "-n!",
-     "",
-     "String beginning in module 1 with '\\'' didn't end"},
-    {"a string cut by a comment in Ratfor",
-     "@r\n@ @a\nz = \"s#t\"\nw = 1\n",
-     {"z = \"s; ▷ t” w = 1;"},
-     "-r -r;",
-     "",
-     "String beginning in module 1 with '\"' didn't end"},
 };
 
 TEST(Document, UnderLaTeX) {

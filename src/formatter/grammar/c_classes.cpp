@@ -111,22 +111,24 @@ namespace {
 constexpr int kOperatorReach = 5;
 
 // The index lists an operator function under the operator as it is typeset.
+// A conversion operator, such as "operator const char *", names a type and defines nothing.
 void define_operator(Place end) {
   std::string name;
+  bool converts = false;
   for (Place place = s1; place.offset < end.offset; ++place.offset) {
     if (place.is(ignore_scrap)) continue;  // A comment is no part of the name.
     for (const Token token : tok_mem[indirect(place->trans)]) {
       if (is_byte(token)) {
         name += low_byte(token);
       } else if (kind_of(token) == TokenKind::identifier || kind_of(token) == TokenKind::reserved) {
-        name += name_dir[name_index(token)].text;
+        const NAME_ENTRY& word = name_dir[name_index(token)];
+        name += word.text;
+        converts =
+            converts || word.cat[params.lan_no] == int_like || word.cat[params.lan_no] == modifier;
       }
     }
   }
-  if (name.empty()) return;
-  // A conversion operator, such as "operator int", defines no name of a type word.
-  NAME_ENTRY& defined = id_lookup(name, normal);
-  if (defined.cat[params.lan_no] != int_like) underline_xref(defined);
+  if (!name.empty() && !converts) underline_xref(id_lookup(name, normal));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ void LineBuffer::flush_buffer(std::size_t count, LineEnd end) {
   ASCII_file_write(*out_file, line);
   if (end == LineEnd::per_cent) out_file->put('%');
   if (!has_newline) out_file->put('\n');
-  ++out_line_;
+  out_line_ += lines_in(line) + (has_newline ? 0 : 1);
   comment_start_ = kNoComment;
 
   const std::string_view rest = text().substr(count);

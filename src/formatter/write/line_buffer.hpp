@@ -53,11 +53,19 @@ class LineBuffer {
 
   Position position() const { return {out_line_, length_}; }
 
+  // The output goes on in a new file, which begins with `written`: the warning of a cut line names
+  // the line of that file.
+  void start_file(std::string_view written = {}) { out_line_ = 1 + lines_in(written); }
+
  private:
   // A line that ends in '%' is joined to the next without a blank.
   enum class LineEnd { plain, per_cent };
 
   static constexpr std::size_t kNoComment = std::string_view::npos;
+
+  static unsigned lines_in(std::string_view text) {
+    return static_cast<unsigned>(std::ranges::count(text, '\n'));
+  }
 
   void flush_buffer(std::size_t count, LineEnd end);
   void break_out();
@@ -70,7 +78,7 @@ class LineBuffer {
   std::size_t length_ = 0;
   std::size_t comment_start_ = kNoComment;
   bool is_comment_ = false;  // The line being broken begins with '%'.
-  unsigned out_line_ = 1;
+  unsigned out_line_ = 1;    // The line of the file that the buffer begins.
 };
 
 inline LineBuffer out_buf;

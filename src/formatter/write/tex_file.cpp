@@ -1,6 +1,7 @@
 #include "formatter/write/tex_file.hpp"
 
 #include <memory>
+#include <string>
 
 #include "core/dates.hpp"
 #include "core/format.hpp"
@@ -23,6 +24,7 @@ void open_file(std::string_view name, std::string_view complaint) {
   file = OutputFile::open(name);
   if (!file) fatal(Origin::mavodoc, complaint, name);
   out_file = file.get();
+  out_buf.start_file();
 }
 
 }  // namespace
@@ -33,7 +35,9 @@ void open_tex_file() {
     return;
   }
   open_file(tex_fname, "!! Can't open output file ");
-  out_file->write(nsprintf("%% MAVODOC v%s (%s)\n\n", version, release_date()));
+  const std::string version_comment = nsprintf("%% MAVODOC v%s (%s)\n\n", version, release_date());
+  out_file->write(version_comment);
+  out_buf.start_file(version_comment);
 }
 
 void begin_tex_file() {

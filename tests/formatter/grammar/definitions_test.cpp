@@ -34,6 +34,8 @@ const Case kCases[] = {
     {"a comment behind an operator", "-c++", "int operator<= /* |a| */ (int);", "$\\QL$"},
     {"conversion operators", "-c++",
      "typedef int TT; struct SS { operator int(); operator TT(); };", "SS TT"},
+    {"conversion operators of several words", "-c++",
+     "struct SS { operator unsigned int(); operator const char *(); operator int *(); };", "SS"},
     {"Fortran", "-n",
      "      subroutine ss(used)\n      real xx\n      common /cc/ used2\n      end", "cc ss xx"},
     {"derived type", "-n9 -n&", "type tt\ninteger :: ii = used\nend type", "ii tt"},

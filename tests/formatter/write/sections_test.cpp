@@ -72,6 +72,7 @@ TEST(Sections, TeXPart) {
       {"@p alone", "", "@ a@pb\n", "ab\n", "@p should be immediately followed by '|'"},
       {"unknown command", "", "@ a@yb\n@ c\n", "ab\n\\fi % End of module 1\n\n\\QM2. c\n",
        "Invalid `@y' ignored"},
+      {"unknown command beyond ASCII", "", "@ a@éb\n", "ab\n", "Invalid `@é' ignored"},
       {"open bar", "-c", "@ |a\n@ next\n", "\\QM2. next\n", "Missing '|' after code text"},
       {"an included file's change that never matches",
        "",

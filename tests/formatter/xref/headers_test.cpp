@@ -11,8 +11,6 @@ const Files kHeaders = {
     {"a_header_with_a_rather_long_name.h", "typedef struct { int member; } Point;\n"},
     {"shape.h", "#define TYPE(t) typedef int t;\nTYPE(Size)\nchar *s = \"typedef int Text;\";\n"},
     {"shape.hpp", "int big = 1'000; class Shape;\n"},
-    {"alloc.h", "typedef void * (*alloc_fn) (void *ud, void *ptr, unsigned long size);\n"},
-    {"both.h", "#include \"alloc.h\"\n"},
 };
 
 bool is_type(const Formatted& result, const std::string& name) {
@@ -26,6 +24,10 @@ Words temporary_files(const Scratch& folder) {
 }
 
 TEST(Headers, TheirTypesAreSetAsTypes) {
+  // A header that two others include is read twice.
+  Files headers = kHeaders;
+  headers["alloc.h"] = "typedef void * (*alloc_fn) (void *ud, void *ptr, unsigned long size);\n";
+  headers["both.h"] = "#include \"alloc.h\"\n";
   const std::string document =
       "@ |Point Size Text uintptr_t member alloc_fn|\n@a\n"
       "#include <stdint.h> /* it's a\n comment */\n"
@@ -33,8 +35,10 @@ TEST(Headers, TheirTypesAreSetAsTypes) {
       "#include \"missing.h\"\n"
       "#include \"shape.h\"\n"
       "#include \"alloc.h\"\n#include \"both.h\"\n"
-      "after(ud, ptr, size);\n";
-  const Formatted result = format("-c -H", document, kHeaders);
+      "after(ud, ptr, size);\n"
+      "void *grow(void *ud, void *ptr, long size) {\n"
+      "  if (size == 0) return ud;\n  return ptr;\n}\n";
+  const Formatted result = format("-c -H", document, headers);
   EXPECT_EQ(result.run.status, 0) << result.run;
   for (const char* name : {"Point", "Size", "uintptr\\_t", "alloc\\_fn"})
     EXPECT_TRUE(is_type(result, name)) << name;
@@ -43,7 +47,7 @@ TEST(Headers, TheirTypesAreSetAsTypes) {
   EXPECT_THAT(result.index, HasSubstr(R"(\\{after}, 1.)"));
   EXPECT_THAT(result.run.console, HasSubstr(" (<stdint.h>)"));
   EXPECT_THAT(result.run.console, Not(HasSubstr("(\"missing.h\")")));
-  EXPECT_FALSE(is_type(format("-c", document, kHeaders), "Point"));
+  EXPECT_FALSE(is_type(format("-c", document, headers), "Point"));
 }
 
 TEST(Headers, CppLibraryFitsTheDefaultTables) {

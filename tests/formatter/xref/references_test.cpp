@@ -99,6 +99,8 @@ TEST(References, CommandsThatChangeTheLook) {
       {"overload", "-n", "@ @v .in. \"\\\\in\" +\n", R"(\newbinop{IN}{N}{\in})"},
       {"TeX category", "-Lx", "@ @f `\\! 14\n@a\na!b\n", R"(\QC{b)"},
       {"TeX category by carets", "-Lx", "@ @f `^^a 14\n@a\na!b\n", R"(\QC{b)"},
+      {"no TeX category beyond ASCII", "-Lx", "@ @f `é 11\n@a\n\\alpha x\n",
+       R"(\.{`é}\ \QO{11}\par)", "Invalid @f command"},
       {"no such category", "-Lx", "@ @f `a 16\n", "\\QM1", "must be between 0 and 15"},
       {"no character", "-c", "@ @f `\n", "\\QM1", "@f line ends prematurely"},
       {"no limbo text", "-c", "@ @l a\n", "\\QM1", "String must follow @l"},
