@@ -9,6 +9,7 @@
 #include "core/params.hpp"
 #include "core/statement_labels.hpp"
 #include "extractor/pass_two.hpp"
+#include "extractor/write/marks.hpp"
 
 namespace mavo::ratfor {
 namespace {
@@ -56,7 +57,8 @@ Construct::Construct(Cmd cmd) : level_(expanding(cmd)) {}
 
 Construct::~Construct() {
   level_.unit = 0;
-  --rlevel;
+  // Once the outermost construct has been written, the marks after it have their place.
+  if (--rlevel == 0) write_held_marks();
 }
 
 Label new_label() {

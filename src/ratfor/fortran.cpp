@@ -11,6 +11,7 @@
 #include "extractor/write/decoder.hpp"
 #include "extractor/write/fortran_line.hpp"
 #include "extractor/write/identifiers.hpp"
+#include "extractor/write/marks.hpp"
 #include "extractor/write/output_state.hpp"
 #include "extractor/write/token_output.hpp"
 #include "extractor/write/truncation.hpp"
@@ -51,6 +52,8 @@ void ini_output_words(std::span<const OutputToken> words) {
 }
 
 Written write_next(Token token) {
+  // The marks before the token come first; a saved text is written among a construct's own lines.
+  if (!in_saved_text()) write_held_marks();
   note(token);
   skip(token);
   if (token.is(';')) fill_empty_statement();

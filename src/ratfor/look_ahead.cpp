@@ -6,6 +6,7 @@
 #include "extractor/write/decoder.hpp"
 #include "extractor/write/deferred.hpp"
 #include "extractor/write/identifiers.hpp"
+#include "extractor/write/marks.hpp"
 #include "extractor/write/output_stack.hpp"
 #include "ratfor/constructs.hpp"
 
@@ -126,6 +127,11 @@ Token next_token(Reach reach) {
 Token peek() { return next_token(Reach::anywhere); }
 
 Token peek_beyond() { return next_token(brace_level > 0 ? Reach::anywhere : Reach::this_section); }
+
+Token peek_after_construct() {
+  const MarksHeldBack marks;
+  return peek_beyond();
+}
 
 Token glance() {
   const std::string_view unread = cur_state().unread;
