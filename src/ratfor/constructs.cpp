@@ -23,6 +23,8 @@ static_assert(std::size(kCmdNames) == static_cast<std::size_t>(Cmd::while_) + 1)
 CountedArray<ConstructLevel> begun;
 std::size_t rlevel = 0;  // How many of them are open.
 
+std::uint32_t labels_beyond = 0;  // How many have been made beyond the largest.
+
 Loop* innermost_loop = nullptr;
 std::size_t wlevel = 0;  // How many loops and switches are open.
 
@@ -63,7 +65,7 @@ Construct::~Construct() {
 
 Label new_label() {
   const LabelBlock label = reserve_statement_labels(1, LabelUser::ratfor);
-  return {.number = label[1], .is_beyond = label.is_beyond(1)};
+  return {.number = label[1], .beyond = label.is_beyond(1) ? ++labels_beyond : 0};
 }
 
 Loop::Loop(Cmd kind, NameNumber construct_name)

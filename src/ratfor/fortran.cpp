@@ -1,6 +1,8 @@
 #include "ratfor/fortran.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <set>
 #include <string>
 
 #include "core/options/requests.hpp"
@@ -22,6 +24,8 @@ namespace mavo::ratfor {
 namespace {
 
 bool statement_begun = false;
+
+std::set<std::uint32_t> written_beyond;  // The labels beyond the largest that have been written.
 
 bool ends_statement(Token token) {
   return token.is(';') || token.is('\n') || token.is(tok::kEndFormat) || token.is(tok::kEndMeta) ||
@@ -82,7 +86,8 @@ void put_piece(char token) {
 }
 
 void put_piece(Label label) {
-  if (label.is_beyond) RAT_error(Severity::warning, kLabelOutOfBounds, kLargestLabel);
+  if (label.beyond != 0 && written_beyond.insert(label.beyond).second)
+    RAT_error(Severity::warning, kLabelOutOfBounds, kLargestLabel);
   out_constant(std::to_string(label.number));
 }
 
