@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "core/format.hpp"
@@ -12,6 +13,10 @@ namespace mavo {
 void print_text(std::string_view text);
 void print_char(char c);
 void flush_console();
+
+// How many characters the console has been given so far. A caller can tell by it whether anything
+// has come after what it printed itself.
+std::size_t console_count();
 
 template <class... Values>
 void print(Format format, const Values&... values) {

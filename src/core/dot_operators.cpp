@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <limits>
 #include <string>
 
 #include "core/allocator.hpp"
@@ -18,15 +17,15 @@ constexpr std::string_view dots0[] = {"@@@", "AND", "EQ",   "EQV", "FALSE", "GE"
 
 std::deque<std::string> dots;
 
-// How many rows the table may hold: row "d" of the memory table says, within the one byte that a
-// token has for the row number.
+// How many rows the table may hold: row "d" of the memory table says. Its maximum keeps the row
+// number within the one byte that a token has for it.
 std::size_t most_rows = 0;
 
 }  // namespace
 
 void ini_dots() {
   dots.assign(std::begin(dots0), std::end(dots0));
-  most_rows = std::min(row_count("d"), std::size_t{std::numeric_limits<std::uint8_t>::max()} + 1);
+  most_rows = row_count("d");
 }
 
 std::optional<Dot> find_dot(std::string_view letters) {

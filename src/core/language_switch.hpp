@@ -26,6 +26,9 @@ inline OutputFile* out_file = nullptr;
 // Ratfor is being translated; the extractor suspends that inside meta comments.
 inline bool xpn_Ratfor = true;
 
+// Whether the current code is Fortran in fixed form, whose statements the reader has joined.
+inline bool fixed_form_Fortran() { return is_fortran(params.language) && !free_Fortran; }
+
 // Whether the current code is Ratfor that becomes Fortran.
 inline bool translating_ratfor() {
   return is_ratfor(params.language) && params.translate_Rat && xpn_Ratfor;

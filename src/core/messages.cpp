@@ -1,6 +1,7 @@
 #include "core/messages.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/bytes.hpp"
@@ -21,6 +22,14 @@ namespace mavo {
 namespace {
 
 Severity worst = Severity::spotless;
+
+// Where the console stood after a message that ended its line itself, as those about the options
+// do. One that follows it at once begins on the next line all the same.
+std::optional<std::size_t> own_line_ended_at;
+
+void begin_message_line() {
+  if (own_line_ended_at != console_count()) print_char('\n');
+}
 
 std::string_view origin_name(Origin origin) {
   constexpr std::string_view kNames[] = {"",       "COMMON", "MAVOGEN", "MAVODOC",
@@ -100,7 +109,7 @@ void print_verdict() {
 void raise_history(Severity severity) { worst = std::max(worst, severity); }
 
 void report_error(Origin origin, std::string_view text, bool end_sentence, Severity severity) {
-  if (origin != Origin::none && origin != Origin::style) print_char('\n');
+  if (origin != Origin::none && origin != Origin::style) begin_message_line();
   set_color(COLOR::red);
   if (origin != Origin::none) print("! (%s):  ", origin_name(origin));
   print_text(text);
@@ -118,6 +127,8 @@ void report_error(Origin origin, std::string_view text, bool end_sentence, Sever
   flush_console();
   set_color(wt_style.color_ordinary);
   raise_history(severity);
+  if (!cur0_prms && origin != Origin::none && origin != Origin::style)
+    own_line_ended_at = console_count();
 }
 
 void report_warning(std::string_view text) {
@@ -125,6 +136,7 @@ void report_warning(std::string_view text) {
   print_text(text);
   set_color(wt_style.color_ordinary);
   raise_history(Severity::warning);
+  if (!cur0_prms && text.ends_with('\n')) own_line_ended_at = console_count();
 }
 
 char beep(int count) {
@@ -134,7 +146,7 @@ char beep(int count) {
 }
 
 void fatal(Origin origin, std::string_view text, std::string_view more) {
-  print_char('\n');
+  begin_message_line();
   if (origin != Origin::none) print_in(wt_style.color_fatal, "! (%s):  ", origin_name(origin));
   print_in(wt_style.color_fatal, "%s", text);
   report_error(Origin::none, more, false);

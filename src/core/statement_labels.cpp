@@ -20,7 +20,7 @@ void warn_if_beyond(std::int64_t last, LabelUser user) {
 
 void start_labels_at(std::int32_t first) { max_stmt = first; }
 
-std::int32_t new_statement_label(LabelUser user) { return reserve_statement_labels(1, user)[1]; }
+std::int32_t new_statement_label() { return reserve_statement_labels(1)[1]; }
 
 LabelBlock reserve_statement_labels(std::int32_t count, LabelUser user) {
   const LabelBlock block(max_stmt);

@@ -26,7 +26,7 @@ enum class LabelUser { extractor, ratfor };
 inline constexpr Format kLabelOutOfBounds = "Automatic statement number out of bounds; %ld assumed";
 
 // A label that has never been handed out.
-std::int32_t new_statement_label(LabelUser user = LabelUser::extractor);
+std::int32_t new_statement_label();
 
 // Labels in a row, for one expansion of a macro.
 class LabelBlock {

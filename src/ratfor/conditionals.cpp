@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "extractor/write/marks.hpp"
 #include "ratfor/constructs.hpp"
 #include "ratfor/echo.hpp"
 #include "ratfor/fortran.hpp"
@@ -25,6 +26,7 @@ Branch next_branch(HeldComments& comments, NameNumber keyword, NameNumber combin
   if (!is_word(token, id_else, combined_keyword)) return Branch::none;
   const bool combined = is_word(token, combined_keyword);
   skip(token);
+  write_held_marks();
   comments.flush();
   if (combined) return Branch::repeated;
 

@@ -9,6 +9,7 @@
 #include "core/params.hpp"
 #include "core/statement_labels.hpp"
 #include "extractor/pass_two.hpp"
+#include "extractor/write/marks.hpp"
 
 namespace mavo::ratfor {
 namespace {
@@ -21,6 +22,8 @@ static_assert(std::size(kCmdNames) == static_cast<std::size_t>(Cmd::while_) + 1)
 
 CountedArray<ConstructLevel> begun;
 std::size_t rlevel = 0;  // How many of them are open.
+
+std::uint32_t labels_beyond = 0;  // How many have been made beyond the largest.
 
 Loop* innermost_loop = nullptr;
 std::size_t wlevel = 0;  // How many loops and switches are open.
@@ -56,12 +59,13 @@ Construct::Construct(Cmd cmd) : level_(expanding(cmd)) {}
 
 Construct::~Construct() {
   level_.unit = 0;
-  --rlevel;
+  // Once the outermost construct has been written, the marks after it have their place.
+  if (--rlevel == 0) write_held_marks();
 }
 
 Label new_label() {
   const LabelBlock label = reserve_statement_labels(1, LabelUser::ratfor);
-  return {.number = label[1], .is_beyond = label.is_beyond(1)};
+  return {.number = label[1], .beyond = label.is_beyond(1) ? ++labels_beyond : 0};
 }
 
 Loop::Loop(Cmd kind, NameNumber construct_name)

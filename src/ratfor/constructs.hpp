@@ -88,7 +88,9 @@ class [[nodiscard]] Construct {
 // A statement label; the number 0 is no label at all.
 struct Label {
   std::int32_t number = 0;
-  bool is_beyond = false;  // The largest stands for it, with a warning where it is written.
+  // Which of the labels beyond the largest it is, from 1, or 0 if it is none of them. The largest
+  // stands for each, with a warning where it is first written.
+  std::uint32_t beyond = 0;
 };
 
 // The next label that has never been used.

@@ -1,6 +1,8 @@
 #include "ratfor/fortran.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <set>
 #include <string>
 
 #include "core/options/requests.hpp"
@@ -11,6 +13,7 @@
 #include "extractor/write/decoder.hpp"
 #include "extractor/write/fortran_line.hpp"
 #include "extractor/write/identifiers.hpp"
+#include "extractor/write/marks.hpp"
 #include "extractor/write/output_state.hpp"
 #include "extractor/write/token_output.hpp"
 #include "extractor/write/truncation.hpp"
@@ -21,6 +24,8 @@ namespace mavo::ratfor {
 namespace {
 
 bool statement_begun = false;
+
+std::set<std::uint32_t> written_beyond;  // The labels beyond the largest that have been written.
 
 bool ends_statement(Token token) {
   return token.is(';') || token.is('\n') || token.is(tok::kEndFormat) || token.is(tok::kEndMeta) ||
@@ -51,6 +56,8 @@ void ini_output_words(std::span<const OutputToken> words) {
 }
 
 Written write_next(Token token) {
+  // The marks before the token come first; a saved text is written among a construct's own lines.
+  if (!in_saved_text()) write_held_marks();
   note(token);
   skip(token);
   if (token.is(';')) fill_empty_statement();
@@ -79,7 +86,8 @@ void put_piece(char token) {
 }
 
 void put_piece(Label label) {
-  if (label.is_beyond) RAT_error(Severity::warning, kLabelOutOfBounds, kLargestLabel);
+  if (label.beyond != 0 && written_beyond.insert(label.beyond).second)
+    RAT_error(Severity::warning, kLabelOutOfBounds, kLargestLabel);
   out_constant(std::to_string(label.number));
 }
 

@@ -1,11 +1,16 @@
 #include "ratfor/look_ahead.hpp"
 
+#include <iterator>
+#include <string_view>
+
+#include "core/bytes.hpp"
 #include "core/names.hpp"
 #include "core/params.hpp"
 #include "extractor/token_store.hpp"
 #include "extractor/write/decoder.hpp"
 #include "extractor/write/deferred.hpp"
 #include "extractor/write/identifiers.hpp"
+#include "extractor/write/marks.hpp"
 #include "extractor/write/output_stack.hpp"
 #include "ratfor/constructs.hpp"
 
@@ -19,6 +24,16 @@ enum class Reach { anywhere, this_section };
 // The depth of the level that must not be left. At 0, the stack is empty.
 std::size_t fence = 0;
 
+// The commands that, like marks, only change how the code is written. A look ahead carries them out
+// on its way, wherever it may reach.
+constexpr char kMarkCommands[] = {escape::kLineInfo, escape::kPlainText, escape::kNModeText};
+constexpr std::string_view kMarkEscapes(kMarkCommands, std::size(kMarkCommands));
+
+bool is_mark(Token token) {
+  return token.kind() == TokenKind::section_mark || token.kind() == TokenKind::line_mark ||
+         (token.kind() == TokenKind::escape && is_one_of(token.operand(), kMarkEscapes));
+}
+
 bool leads_to_language(Token token, Language language) {
   return token.kind() == TokenKind::escape && static_cast<Language>(token.operand()) == language;
 }
@@ -27,11 +42,7 @@ bool leads_to_language(Token token, Language language) {
 Token first_of_substance(std::string_view tokens) {
   for (; !tokens.empty(); tokens.remove_prefix(first_unit(tokens).size())) {
     const Token token = first_unit(tokens);
-    constexpr char kMarks[] = {escape::kLineInfo, escape::kPlainText, escape::kNModeText};
-    const bool is_mark =
-        token.kind() == TokenKind::section_mark || token.kind() == TokenKind::line_mark ||
-        (token.kind() == TokenKind::escape && is_one_of(token.operand(), {kMarks, 3}));
-    if (!is_mark && !token.is(tok::kNewline)) return token;
+    if (!is_mark(token) && !token.is(tok::kNewline)) return token;
   }
   return kEnd;
 }
@@ -70,12 +81,10 @@ bool pass_identifier(Token token) {
 }
 
 bool pass_escape(Token token, Reach reach) {
-  switch (token.operand()) {
-    case escape::kNoExpand: return false;
-    case escape::kLineInfo:
-    case escape::kPlainText:
-    case escape::kNModeText: carry_out(token); return true;
-    default: break;
+  if (token.operand() == escape::kNoExpand) return false;
+  if (is_mark(token)) {
+    carry_out(token);
+    return true;
   }
   if (reach == Reach::this_section) {
     if (!leads_to_language(token, innermost().language)) return false;
@@ -126,6 +135,11 @@ Token next_token(Reach reach) {
 Token peek() { return next_token(Reach::anywhere); }
 
 Token peek_beyond() { return next_token(brace_level > 0 ? Reach::anywhere : Reach::this_section); }
+
+Token peek_after_construct() {
+  const MarksHeldBack marks;
+  return peek_beyond();
+}
 
 Token glance() {
   const std::string_view unread = cur_state().unread;

@@ -29,6 +29,11 @@ Token peek();
 // section that begins in another language and before any command that leads away.
 Token peek_beyond();
 
+// The same, where the construct's last lines are still to be written. Unless what it finds goes on
+// with the construct, the marks on the way belong after those lines, so they wait for them (see
+// `write_held_marks`).
+Token peek_after_construct();
+
 // The next token as it stands in the top level, without anything being expanded, entered or
 // written.
 Token glance();

@@ -5,6 +5,7 @@
 
 #include "core/params.hpp"
 #include "core/translator.hpp"
+#include "extractor/write/marks.hpp"
 #include "ratfor/constructs.hpp"
 #include "ratfor/echo.hpp"
 #include "ratfor/fortran.hpp"
@@ -27,6 +28,7 @@ std::optional<std::string> read_until(HeldComments& comments) {
   const Token token = comments.skip_newlines();
   if (!is_word(token, id_until)) return std::nullopt;
   skip(token);
+  write_held_marks();
   comments.flush();
   innermost().cmd = Cmd::until;
   innermost().start_line = output_line();
@@ -35,7 +37,7 @@ std::optional<std::string> read_until(HeldComments& comments) {
   if (!condition) return std::nullopt;
   out_cmd('p', *condition);
   // Left over, a ';' would part an "if" around this loop from its "else".
-  if (const Token after = peek_beyond(); after.is(';')) skip(after);
+  if (const Token after = peek_after_construct(); after.is(';')) skip(after);
   return condition;
 }
 

@@ -5,6 +5,7 @@
 #include "core/params.hpp"
 #include "core/scoped.hpp"
 #include "core/translator.hpp"
+#include "extractor/write/marks.hpp"
 #include "extractor/write/output_state.hpp"
 #include "ratfor/constructs.hpp"
 #include "ratfor/delimiters.hpp"
@@ -21,7 +22,8 @@ bool has_auto_semi() { return params.auto_semi[lan_num(params.language)]; }
 
 // A comment after a statement stays with it.
 void write_trailing_comment() {
-  if (const Token token = peek_beyond(); is_comment(token) && token.contents().starts_with('\n'))
+  if (const Token token = peek_after_construct();
+      is_comment(token) && token.contents().starts_with('\n'))
     write_next(token);
 }
 
@@ -81,6 +83,8 @@ void copyd() {
     } else if (token.is('}')) {
       skip(token);
       end_last_statement();
+      // What closes the block stands after the marks before its '}'.
+      write_held_marks();
     } else {
       write_next(token);
     }
@@ -95,7 +99,7 @@ void char_after(char token) {
 
 Token HeldComments::skip_newlines() {
   for (;;) {
-    const Token token = peek_beyond();
+    const Token token = peek_after_construct();
     if (is_end(token) && brace_level > 0 && !in_saved_text())
       output_ended("while skipping newlines");
     // A line that has a ';' of its own gets an automatic one all the same.
@@ -107,7 +111,9 @@ Token HeldComments::skip_newlines() {
 }
 
 void HeldComments::flush() {
-  if (!text_.empty()) put_line(text_);
+  if (text_.empty()) return;
+  write_held_marks();
+  put_line(text_);
   text_.clear();
 }
 

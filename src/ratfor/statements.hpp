@@ -25,7 +25,8 @@ void copyd();
 void char_after(char token);
 
 // Looks for a word that continues a construct, such as "else". The comments on the way belong after
-// the construct if there is no such word, so they are held until the caller knows.
+// the construct if there is no such word, so they are held until the caller knows. The marks on the
+// way wait too, but come out before anything that follows them, the comments included.
 class HeldComments {
  public:
   Token skip_newlines();

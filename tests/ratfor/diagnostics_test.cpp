@@ -102,6 +102,21 @@ TEST(RatforDiagnostics, CasesAndLabels) {
   });
 }
 
+// Beyond the largest every label is the largest, and each is told of once, where it first stands.
+TEST(RatforDiagnostics, LabelsBeyondTheLargestAreToldOfOnceEach) {
+  const std::pair<const char*, int> kCases[] = {
+      {"while (a) break;", 1},
+      {"repeat { if (a) break; next; } until (b);", 2},
+  };
+  for (const auto& [ratfor, labels] : kCases) {
+    SCOPED_TRACE(ratfor);
+    const Translation translation = translate(ratfor, "-r -rk -:99999");
+    const std::string_view warning = "Automatic statement number out of bounds";
+    EXPECT_EQ(count_of(translation.console, warning), labels) << translation.console;
+    EXPECT_EQ(count_of(separate(translation.fortran).comments, warning), labels);
+  }
+}
+
 TEST(RatforDiagnostics, OutputEndsInsideAConstruct) {
   check({
       {"x=1; if (a x",

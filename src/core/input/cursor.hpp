@@ -21,7 +21,7 @@ inline std::string_view rest_of_line() {
 // statement of the joined line with a ';' of its own (one that the author typed is another byte).
 inline std::string_view rest_of_statement() {
   const std::string_view rest = rest_of_line();
-  return is_fortran(params.language) && !free_Fortran ? rest.substr(0, rest.find(';')) : rest;
+  return fixed_form_Fortran() ? rest.substr(0, rest.find(';')) : rest;
 }
 
 // Takes the characters of the line for which `belongs` holds, and returns them.

@@ -43,8 +43,8 @@ std::string see_xlevel(const EXPANSION_CHAIN& chain) {
 
 void report_macro_problem(Chain chain, std::string_view message) {
   std::string report = nsprintf("%s.  (%s.) ", message, place());
-  if (report.size() > kLongestReport) overflow("temp");
   if (chain == Chain::shown && nesting.xlevel > 0) report += see_xlevel(*nesting.outermost);
+  if (report.size() > kLongestReport) overflow("temp");
 
   out_msg('"' + report + '"');
   print("\n%s\n", report);

@@ -133,16 +133,18 @@ void i_unstring_(Arguments args) {
 }
 
 void i_translit_(Arguments args) {
-  for (const std::size_t i : {0U, 1U}) {
-    if (!args[i].starts_with(tok::kString))
-      macro_err(Chain::shown, "! Argument %d of $TRANSLIT must be a string", i);
-  }
   const auto quote_of = [args](std::size_t i) { return args[i].size() > 1 ? args[i][1] : '"'; };
   const char quote = quote_of(0);
-  // Without a string to begin with, there is no quote that the other two could miss.
-  for (const std::size_t i : {1U, 2U}) {
-    if (args[0].starts_with(tok::kString) && quote_of(i) != quote)
+  // The text and the characters to replace must be strings, and the other two begin with the
+  // text's quote; without a string to begin with, there is none to miss. Each argument is told of
+  // one fault at most.
+  for (const std::size_t i : {0U, 1U, 2U}) {
+    const bool must_be_string = i != 2;
+    if (must_be_string && !args[i].starts_with(tok::kString)) {
+      macro_err(Chain::shown, "! Argument %d of $TRANSLIT must be a string", i);
+    } else if (i != 0 && args[0].starts_with(tok::kString) && quote_of(i) != quote) {
       macro_err(Chain::shown, "! Argument %d of $TRANSLIT doesn't begin with '%c'", i, quote);
+    }
   }
   const std::string result = translit(decoded(args[0], quote), decoded(args[1], quote_of(1)),
                                       decoded(args[2], quote_of(2)));

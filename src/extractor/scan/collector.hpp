@@ -51,9 +51,8 @@ class Collector {
  private:
   // The fixed-form reader has replaced some characters by markers; any other byte is the author's.
   void add_special(char c) {
-    const bool fixed_form = is_fortran(params.language) && !free_Fortran;
-    if (fixed_form && c == kTypedSemicolon) return add_token(tok::kTypedSemicolon);
-    if (fixed_form && c == kShortComment) return add_token('!');
+    if (fixed_form_Fortran() && c == kTypedSemicolon) return add_token(tok::kTypedSemicolon);
+    if (fixed_form_Fortran() && c == kShortComment) return add_token('!');
     add_token(tok::kRawByte);
     add_token(c);
   }

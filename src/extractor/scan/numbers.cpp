@@ -57,9 +57,8 @@ void accept_suffix(Form form) {
 Lexeme read_hollerith(std::string_view digits) {
   constexpr std::size_t kMostPadding = 72;  // A fixed-form line's columns.
   *loc++ = 'H';
-  const bool fixed_form = is_fortran(params.language) && !free_Fortran;
   const std::string_view rest = rest_of_statement();
-  const std::size_t most = rest.size() + (fixed_form ? kMostPadding : 0);
+  const std::size_t most = rest.size() + (fixed_form_Fortran() ? kMostPadding : 0);
   std::size_t count = 0;
   for (const char digit : digits)
     count = std::min(count * 10 + static_cast<std::size_t>(digit - '0'), most);

@@ -260,7 +260,7 @@ Lexeme read_continuation() {
     return {.code = tok::kEndFormat};
   }
   if (is_wide_letter(c)) return read_identifier();
-  if (c == kTypedSemicolon && is_fortran(params.language) && !free_Fortran) return {.code = *loc++};
+  if (c == kTypedSemicolon && fixed_form_Fortran()) return {.code = *loc++};
   if (is_raw_byte(c)) return ready({tok::kRawByte, *loc++});
   return read_operator();
 }

@@ -1,5 +1,11 @@
 #include "extractor/write/marks.hpp"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/format.hpp"
 #include "extractor/name_spellings.hpp"
 #include "extractor/pass_two.hpp"
@@ -9,12 +15,45 @@
 namespace mavo {
 namespace {
 
+// How a mark's line begins, as it was decided where the mark stands.
+enum class Start : std::uint8_t { anywhere, own_line, fortran_comment };
+
+struct Mark {
+  Start start;
+  std::string text;
+  std::optional<std::uint32_t> line;  // For a line mark, the document's line that it names.
+};
+
+OutputFile* holding_for = nullptr;  // The file whose marks wait, while they do.
+OutputFile* held_for = nullptr;     // The file of those that wait.
+std::vector<Mark> held;
+
 bool marks_are_written() { return params.line_info && !cur_state().in_directive; }
+
+void write_mark(const Mark& mark) {
+  if (mark.line) nearest_line = *mark.line;
+  if (mark.start == Start::fortran_comment) begin_ready_made_line();
+  if (mark.start == Start::own_line) end_begun_line();
+  out_str(mark.text);
+}
+
+void put_mark(Mark mark) {
+  need_output_file();
+  if (out_file == holding_for) {
+    held_for = out_file;
+    held.push_back(std::move(mark));
+    return;
+  }
+  if (out_file == held_for) write_held_marks();
+  write_mark(mark);
+}
 
 void prn_mod_num(Format format, unsigned section) {
   if (!marks_are_written()) return;
-  if (writing_fortran()) begin_ready_made_line();
-  out_str(nsprintf(format, comment_char(), section, end_comment_char[lan_num(out_language)]));
+  put_mark(
+      {.start = writing_fortran() ? Start::fortran_comment : Start::anywhere,
+       .text = nsprintf(format, comment_char(), section, end_comment_char[lan_num(out_language)]),
+       .line = std::nullopt});
 }
 
 }  // namespace
@@ -25,16 +64,22 @@ void out_section_end(unsigned section) { prn_mod_num("%c* :%ld *%c\n", section);
 
 void out_line_mark(Token mark) {
   if (!marks_are_written()) return;
-  nearest_line = mark.line();
+  const bool fortran = writing_fortran();
+  const char first = fortran ? line_char() : params.language == Language::tex ? '%' : '#';
+  put_mark(
+      {.start = fortran ? Start::fortran_comment : Start::own_line,
+       .text = nsprintf("%cline %u \"%s\"\n", first, mark.line(), output_spelling(mark.file())),
+       .line = mark.line()});
+}
 
-  char first = params.language == Language::tex ? '%' : '#';
-  if (writing_fortran()) {
-    begin_ready_made_line();
-    first = line_char();
-  } else {
-    end_begun_line();
-  }
-  out_str(nsprintf("%cline %u \"%s\"\n", first, nearest_line, output_spelling(mark.file())));
+// A construct may look beyond its end more than once, and the first look may have left its file.
+MarksHeldBack::MarksHeldBack() : file_(holding_for, held.empty() ? out_file : held_for) {}
+
+void write_held_marks() {
+  if (held.empty()) return;
+  const std::vector<Mark> marks = std::exchange(held, {});
+  held_for = nullptr;
+  for (const Mark& mark : marks) write_mark(mark);
 }
 
 }  // namespace mavo

@@ -74,8 +74,9 @@ TEST(Options, ErrorsFailTheRun) {
           {"-tc+8{_}q", "Invalid -t option."},
           {"-xiq", "'q' is invalid argument for -x; must be element of set {*cim}."},
           {"-x% -D[ik",
-           "{*cim}.\n\n! (COMMON):  Missing ']' inserted after optional argument list "
+           "{*cim}.\n! (COMMON):  Missing ']' inserted after optional argument list "
            "to `-D'.\nReserved words (FORTRAN):\n"},
+          {"-G -x%", "\"-G\" ignored.\n! (COMMON):  '%' is invalid argument for -x;"},
           {"->q=out", "redirection command: 'q' is not a language."},
           {"->c=out", "Can't redirect MAVODOC's TeX output by individual languages."},
           {"-z" + repeat("s", 200), "Style file name too long; must be less than 200 characters."},

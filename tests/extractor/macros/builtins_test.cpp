@@ -59,6 +59,9 @@ TEST(BuiltIns, WorkOnStringsInC) {
       {"nothing to transliterate", "", R"($$TRANSLIT(abc,"a","b")x)", "x",
        "\n! Argument 0 of $TRANSLIT must be a string.  (Output l. 2 in out; near input l. 0.) "
        "Expanding $$TRANSLIT. \n\nDone."},
+      {"a set that is no string", "", R"($$TRANSLIT("abc",a,"b")x)", "abcx",
+       "\n! Argument 1 of $TRANSLIT must be a string.  (Output l. 2 in out; near input l. 0.) "
+       "Expanding $$TRANSLIT. \n\nDone."},
   };
   expect_expansions("@c", rows);
 }

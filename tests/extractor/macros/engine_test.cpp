@@ -79,6 +79,14 @@ TEST(MacroEngine, KeepsMarksOfLateSectionsWhole) {
 
 TEST(MacroEngine, StopsAtItsLimits) {
   const std::string long_call = "SAME(" + repeat("a+b+c+d+\n", 200) + "a)";
+  // Sixteen macros with names of 130 letters, each calling the next: a short message, and a long
+  // list of what is being expanded.
+  std::string long_chain;
+  for (char letter = 'a'; letter < 'q'; ++letter) {
+    const std::string next = letter < 'p' ? std::string(130, static_cast<char>(letter + 1))
+                                          : "$$TRANSLIT(x,\"a\",\"a\")";
+    long_chain += "@m " + std::string(130, letter) + ' ' + next + '\n';
+  }
   const MacroCase rows[] = {
       {"endless recursion", "@m* R R", "R", "", "! Macro outer recursion depth exceeded"},
       {"endless rescanning", "@m R `R`", "R", "", "! Macro buffer full"},
@@ -87,6 +95,8 @@ TEST(MacroEngine, StopsAtItsLimits) {
        "Too many arguments to macro \"COUNT\""},
       {"assertion", "@m N 2", "$ASSERT(N == 1)", "", "! $ASSERT(N==1) failed"},
       {"a long message", "", "$ERROR($STRING(" + repeat("e\n", 1000) + "))", "",
+       "!! Sorry, CAPACITY EXCEEDED:  temp contents too long."},
+      {"a long chain", long_chain, std::string(130, 'a'), "",
        "!! Sorry, CAPACITY EXCEEDED:  temp contents too long."},
   };
   for (const MacroCase& row : rows) {
