@@ -62,6 +62,26 @@ g(c)
   int a;
   } T;
 T *p;)"},
+    {"a tag that its typedef makes a type word",
+     "typedef struct node { struct node *next; int v; } node; struct node *p;",
+     R"(typedef struct node
+  {
+  struct node *next;
+  int v;
+  } node;
+struct node *p;)"},
+    {"tags made type words before their definitions",
+     "typedef struct list list; struct list { list *next; }; typedef enum e e; enum e { A, B };",
+     R"(typedef struct list list;
+struct list
+  {
+  list *next;
+  };
+typedef enum e e;
+enum e
+  {
+  A,\ B
+  };)"},
     {"initialiser", "int a[] = {1, 2,};", R"(int a[\;]={1,\ 2,};)"},
     {"preprocessor lines do not disturb the code", "#define F(a) a+1\nif (a)\n#if B\nx;\n#endif",
      R"(\#define F(a) a+1
