@@ -25,13 +25,16 @@ void add_base_class() {
 
 }  // namespace
 
+// A tag may also be the name of a type, as after "typedef struct node node;".
+constexpr Pattern tag_name = expr | int_like;
+
 void C_struct_like() {
   if (window(struct_like, lbrace)) {
     reduce_to(struct_hd, {.rule = 100, .take = 2, .move = 0}, s0, INDENT, FORCE, s1);
-  } else if (window(struct_like, expr, lbrace)) {
+  } else if (window(struct_like, tag_name, lbrace)) {
     if (params.is_Cpp) define_type(*s1);
     reduce_to(struct_hd, {.rule = 101, .take = 3, .move = 0}, s0, blank, s1, INDENT, FORCE, s2);
-  } else if (window(struct_like, expr)) {
+  } else if (window(struct_like, tag_name)) {
     reduce_to(int_like, {.rule = 102, .take = 2, .move = -1}, s0, blank, s1);
   } else if (window(struct_like, colon | comma) && params.is_Cpp) {
     add_base_class();

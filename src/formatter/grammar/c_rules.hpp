@@ -59,6 +59,7 @@ void C_do_like();
 void C_wh_do();
 void C_lproc();
 void C_LPRC();
+void C_rproc();
 void C_space();
 
 // Declarations and functions (c_declarations.cpp).

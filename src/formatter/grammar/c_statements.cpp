@@ -147,7 +147,8 @@ void C_wh_do() { reduce_to(expr, {.rule = 192, .take = 1, .move = 0}, s0, thin);
 //
 // Blanks are scraps here, because "#define f (x)" is not "#define f(x)". They count until the head
 // of the line (the directive, a name and its parameters) has become an LPROC. The finished line is
-// an ignored scrap, so it can stand anywhere in the code around it.
+// an ignored scrap, so it can stand anywhere in the code around it, also when its words, such as
+// those of "#if A > 2", make no one scrap.
 
 namespace {
 
@@ -191,6 +192,16 @@ void C_LPRC() {
     in_LPROC = false;
     squash(ignore_scrap, {.rule = 22, .take = 3, .move = -1});
   }
+}
+
+// The window reaches the end of a line only when nothing more in it could be reduced.
+void C_rproc() {
+  Place head = before(1);
+  while (!head.is(lproc | LPROC | rproc | zero)) --head.offset;
+  if (!head.is(lproc | LPROC)) return;
+  in_LPROC = active_space = false;
+  squash(ignore_scrap,
+         {.rule = 23, .take = 1 - head.offset, .move = head.offset - 1, .from = head.offset});
 }
 
 void C_space() {

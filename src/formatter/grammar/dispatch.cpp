@@ -67,6 +67,7 @@ constexpr RuleSet C_productions = {
     {else_hd, C_els_hd},
     {space, C_space},
     {LPROC, C_LPRC},
+    {rproc, C_rproc},
     {UNOP, C_UNOP},
     {BINOP, C_BINOP},
     {COMMA, C_COMMA},

@@ -44,6 +44,10 @@ inline Code next_control = code::ignore;
 // the input line or in a buffer of the scanner's, and lasts until the next token is read.
 inline std::string_view id_text;
 
+// The identifier names a component of a Fortran structure, as "print" does in "json%print": an
+// ordinary identifier, whatever keyword it spells.
+inline bool component_name = false;
+
 // The module of the last module name. An unusable name stands for a substitute module.
 inline NAME_ENTRY* cur_module = nullptr;
 

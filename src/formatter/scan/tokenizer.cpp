@@ -25,6 +25,8 @@ namespace {
 
 FreeFormStatement statement;
 
+Code previous_token = code::ignore;  // The one that `get_next` returned last.
+
 bool is_outer() { return parsing_mode == ParsingMode::outer; }
 
 bool is_empty_line() { return std::ranges::all_of(cur0_prms->text(), is_blank); }
@@ -38,8 +40,13 @@ void take_word() {
   id_text = {first, loc};
 }
 
+// In the 90 dialects a '%' selects a component, whose name is no word of the language.
+bool names_component() { return previous_token == '%' && in_fortran_like(); }
+
 Code get_identifier() {
   take_word();
+  component_name = names_component();
+  if (component_name) return code::identifier;
   if (in_fortran_like()) {
     if (id_text == pformat) {
       params.in_format = true;
@@ -221,6 +228,7 @@ std::optional<Code> scan() {
 }  // namespace
 
 Code get_next() {
+  component_name = false;
   std::optional<Code> token = scan();
   while (!token) token = scan();
 
@@ -230,6 +238,7 @@ Code get_next() {
     parse_params.at_beginning = false;
   }
   if (is_outer()) statement.note(*token);
+  previous_token = *token;
   return *token;
 }
 

@@ -128,7 +128,7 @@ void app_word() {
   const Category category = stored == cat::normal ? cat::expr : stored;
   if (const auto& replacement = identifier_info(name).wv_macro) {
     app_replacement(*replacement, category);
-  } else if (name.reserved_langs.contains(params.language)) {
+  } else if (name.reserved_langs.contains(params.language) && !component_name) {
     app(reserved_token(name.number));
     app_scrap(category, kEitherMode);
   } else {

@@ -78,7 +78,8 @@ struct Replacement {
 struct IdentifierInfo {
   XrefList xref;
   PerLanguage<DefinitionMark> defd;
-  bool all_caps = false;  // The name has no lower-case letter.
+  bool all_caps = false;   // The name has no lower-case letter.
+  bool component = false;  // Indexed as the name of a component, which is no reserved word.
   std::optional<Replacement> wv_macro;
 };
 

@@ -62,6 +62,26 @@ g(c)
   int a;
   } T;
 T *p;)"},
+    {"a tag that its typedef makes a type word",
+     "typedef struct node { struct node *next; int v; } node; struct node *p;",
+     R"(typedef struct node
+  {
+  struct node *next;
+  int v;
+  } node;
+struct node *p;)"},
+    {"tags made type words before their definitions",
+     "typedef struct list list; struct list { list *next; }; typedef enum e e; enum e { A, B };",
+     R"(typedef struct list list;
+struct list
+  {
+  list *next;
+  };
+typedef enum e e;
+enum e
+  {
+  A,\ B
+  };)"},
     {"initialiser", "int a[] = {1, 2,};", R"(int a[\;]={1,\ 2,};)"},
     {"preprocessor lines do not disturb the code", "#define F(a) a+1\nif (a)\n#if B\nx;\n#endif",
      R"(\#define F(a) a+1
@@ -69,6 +89,33 @@ if\,(a)
 \#if B
   x;
 \#endif)"},
+    {"a condition that is no one expression is still a line of its own",
+     "int f(void) {\n#if defined(A) && defined(B)\nx = 1;\n#elif A && B\nx = 2;\n#endif\ny;\n}",
+     R"(int f(void)
+  {
+\#if defined\ (A) \QWdefined\ (B)
+  x=1;
+\#elif A \QWB
+  x=2;
+\#endif
+  y;
+  })"},
+    {"comparisons in a condition",
+     "if (a) {\n#if A > 2\nx;\n#endif\n#if A == 1 && B\ny;\n#endif\n}",
+     R"(if\,(a)
+  {
+\#if A >2
+  x;
+\#endif
+\#if A \QS1 \QWB
+  y;
+\#endif
+  })"},
+    {"words of a pragma and of an error",
+     "x;\n#pragma GCC visibility push(default)\n#error this is wrong.\ny;", R"(x;
+\#pragma GCC visibility push(default)
+\#error this is wrong.
+y;)"},
 };
 
 TEST(CRules, LayOutC) {

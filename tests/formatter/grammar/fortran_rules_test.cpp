@@ -109,6 +109,13 @@ end do o)"},
     {"ends written as one word", "where (b)\nx = 1\nendwhere\nselect case (i)\ny = 2\nendselect",
      "where\\,(b)\n  x=1\nendwhere\nselect case\\,(i)\n  y=2\nendselect"},
     {"array sections", "a(:, 1) = b(2:) + c(1:n)", R"(a(:,\ 1)=b(2:\,)+c(1:n))"},
+    {"a component is named by no keyword",
+     "x = 1\ncall json%print(1)\nread (5, *) json % write\njson%type = json%end + a%stop\ny = 2",
+     R"(x=1
+call json\MODprint(1)
+read\,(5,\ *) json\MODwrite
+json\MODtype=json\MODend+a\MODstop
+y=2)"},
 };
 
 TEST(FortranRules, LayOutFortran90) {
