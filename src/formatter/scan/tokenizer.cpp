@@ -40,7 +40,7 @@ void take_word() {
   id_text = {first, loc};
 }
 
-// In the 90 dialects a '%' selects a component, whose name is no word of the language.
+// In Fortran and Ratfor a '%' selects a component, whose name is no word of the language.
 bool names_component() { return previous_token == '%' && in_fortran_like(); }
 
 Code get_identifier() {
