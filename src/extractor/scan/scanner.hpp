@@ -89,6 +89,13 @@ inline bool accept(std::string_view text) {
   return true;
 }
 
+// Takes the character after an "@", all of its bytes: no command has a letter beyond ASCII.
+inline std::string_view take_command_character() {
+  char* const start = loc++;
+  if (!is_ascii(*start)) take_while(continues_character);
+  return {start, loc};
+}
+
 // Drops the rest of the line and has the following ones read by columns.
 void begin_column_mode();
 
