@@ -76,6 +76,8 @@ TEST(Commands, InCode) {
        "",
        {"gcc", "-x", "c"},
        "1\n"},
+      {"verbatim text before what it cannot fuse with",
+       "x = @=(int)@> y; p = @=&@> q; z = @=a -@> -b;", "x= (int)y;p= &q;z= a - -b;\n"},
       {"join", "a @& b", "ab\n"},
       {"at signs in strings", "\"a@@b@tc@cd\"", "\"a@bc@cd\"\n"},
       {"the formatter's commands", "a@,@;@/ @t\\quad@>@^b@>@[c@]", "a c\n"},
