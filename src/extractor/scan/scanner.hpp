@@ -62,6 +62,7 @@ struct ScannerState {
   bool after_include = false;    // A parenthesis would begin a string.
   bool after_ampersand = false;  // A free-form Fortran statement would go on in the next line.
   bool comment_continues = false;
+  bool long_comment = false;      // That comment ends at "*/" only, not with a line.
   char* command_start = nullptr;  // The '@' of the last command.
 
   // What the next line end is to do.
