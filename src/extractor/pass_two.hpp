@@ -34,7 +34,4 @@ inline OUTPUT_STATE& cur_state() { return *top_state; }
 // The source line of the last line mark written.
 inline std::uint32_t nearest_line = 0;
 
-// By language index: the number of the output line being written.
-inline PerLanguage<unsigned> outp_line = {1, 1, 1, 1, 1, 1, 1, 1};
-
 }  // namespace mavo
