@@ -69,6 +69,7 @@ struct ScannerState {
   bool suppress_newline = false;
   bool eat_blank_lines = false;
   bool insrt_line = false;     // Add a line mark.
+  bool lines_joined = false;   // A backslash has joined lines, so the next one needs a line mark.
   unsigned owed_newlines = 0;  // Line ends inside the comments of this preprocessor line.
 };
 
