@@ -1,7 +1,7 @@
 #include "extractor/write/marks.hpp"
 
 #include "core/format.hpp"
-#include "extractor/name_spellings.hpp"
+#include "core/output_file.hpp"
 #include "extractor/pass_two.hpp"
 #include "extractor/write/output_language.hpp"
 #include "extractor/write/sink.hpp"
@@ -23,9 +23,11 @@ void out_section_start(unsigned section) { prn_mod_num("%c* %ld: *%c\n", section
 
 void out_section_end(unsigned section) { prn_mod_num("%c* :%ld *%c\n", section); }
 
+// No file has the mark until it has been written: the line that it cuts short, if any, needs no
+// mark after it, since this one follows.
 void out_line_mark(Token mark) {
   if (!marks_are_written()) return;
-  nearest_line = mark.line();
+  last_line_mark = {.line = mark.line(), .file = mark.file()};
 
   char first = params.language == Language::tex ? '%' : '#';
   if (writing_fortran()) {
@@ -34,7 +36,9 @@ void out_line_mark(Token mark) {
   } else {
     end_begun_line();
   }
-  out_str(nsprintf("%cline %u \"%s\"\n", first, nearest_line, output_spelling(mark.file())));
+  out_str(last_line_mark.text(first) + '\n');
+  last_line_mark.written_to = out_file;
+  last_line_mark.next_output_line = out_file->line();
 }
 
 }  // namespace mavo

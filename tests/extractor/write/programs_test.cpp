@@ -178,16 +178,18 @@ void expect_errors_at(const Files& files, const Words& extract, const Words& com
 
 TEST(Programs, CompilerErrorsPointAtTheirSource) {
   expect_errors_at(
-      Files{{"doc.duv",
-             "@c\n@ @m ONE 1\n@a\nint f(void) {\n  @<Body@>\n  after_module;\n@i part.hduv\n"
-             "  after_include;\n  old_line;\n  after_change;\n/* two\n lines */\n@#if ONE\n"
-             "  in_branch;\n@#else\n  skipped;\n@#endif\n  after_branch;\n}\n"
-             "@ Some text.\n@<Body@>=\n\n  in_module;\n  char *t = \"a\" \\\n    \"b\";\n"
-             "  after_joined_line;\n"},
-            {"part.hduv", "\n  in_include;\n"},
-            {"doc.ch", "A change.\n@x\n  old_line;\n@y\n\n  in_change;\n@z\n"}},
+      Files{
+          {"doc.duv",
+           "@c\n@ @m ONE 1\n@a\nint f(void) {\n  @<Body@>\n  after_module;\n@i part.hduv\n"
+           "  after_include;\n  old_line;\n  after_change;\n/* two\n lines */\n@#if ONE\n"
+           "  in_branch;\n@#else\n  skipped;\n@#endif\n  after_branch;\n}\n"
+           "@ Some text.\n@<Body@>=\n\n  in_module;\n  char *s = \"" +
+               repeat("x", 300) +
+               "\";\n  after_long_line;\n  char *t = \"a\" \\\n    \"b\";\n  after_joined_line;\n"},
+          {"part.hduv", "\n  in_include;\n"},
+          {"doc.ch", "A change.\n@x\n  old_line;\n@y\n\n  in_change;\n@z\n"}},
       {"mavogen0", "doc", "doc.ch"}, {"gcc", "-fsyntax-only", "doc.c"},
-      {{"after_joined_line", "doc.duv:26"}});
+      {{"after_long_line", "doc.duv:25"}, {"after_joined_line", "doc.duv:28"}});
 }
 
 // Fixed form joins a statement's lines, its comment lines among them, and reads one line further
