@@ -30,6 +30,11 @@ class OutputFile {
   // Whatever is still open at the end is closed, and checked, by `wrap_up`.
   void close() { check(writer_.close()); }
 
+  // The number of the line being written. Its writer counts the lines, which may wait in a buffer
+  // for a while after they have been finished.
+  unsigned line() const { return line_; }
+  void count_line() { ++line_; }
+
  private:
   OutputFile(platform::FileWriter& writer, std::string_view name) : writer_(writer), name_(name) {}
 
@@ -40,6 +45,7 @@ class OutputFile {
   std::unique_ptr<platform::FileWriter> owned_;
   platform::FileWriter& writer_;
   std::string name_;
+  unsigned line_ = 1;
 };
 
 // Marks a file as an input. If it is already open as an output, the run ends with the file intact.

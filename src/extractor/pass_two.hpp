@@ -4,14 +4,19 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "core/format.hpp"
 #include "core/languages.hpp"
 #include "core/names.hpp"
+#include "extractor/name_spellings.hpp"
 #include "extractor/token_store.hpp"
 #include "extractor/tokens.hpp"
 
 namespace mavo {
+
+class OutputFile;
 
 // The place in one text that is being written: a level of the output stack.
 struct OUTPUT_STATE {
@@ -31,10 +36,27 @@ inline OUTPUT_STATE* top_state = nullptr;
 // The top level. While the stack is empty it is a level with nothing to read.
 inline OUTPUT_STATE& cur_state() { return *top_state; }
 
-// The source line of the last line mark written.
-inline std::uint32_t nearest_line = 0;
+// The last line mark written. It tells the compiler the line of the document that the next line
+// stands for, and the compiler counts on from there, one for each line of the file. A line that the
+// writer breaks in two is two to the compiler, though one in the document.
+struct LineMarkState {
+  std::uint32_t line = 0;  // The source line, which messages give as the nearest one.
+  NameNumber file = 0;     // The document's file.
+  const OutputFile* written_to = nullptr;
+  unsigned next_output_line = 0;  // The line of that file that stands for `line`.
+  unsigned broken_lines = 0;      // Breaks in that file since.
 
-// By language index: the number of the output line being written.
-inline PerLanguage<unsigned> outp_line = {1, 1, 1, 1, 1, 1, 1, 1};
+  // The source line that a line of that file stands for.
+  std::uint32_t line_at(unsigned file_line) const {
+    return line + (file_line - next_output_line) - broken_lines;
+  }
+
+  // The mark's line, without its end; `first` is the language's, such as '#' in C.
+  std::string text(char first) const {
+    return nsprintf("%cline %u \"%s\"", first, line, output_spelling(file));
+  }
+};
+
+inline LineMarkState last_line_mark;
 
 }  // namespace mavo

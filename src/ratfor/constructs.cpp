@@ -8,8 +8,8 @@
 #include "core/options/requests.hpp"
 #include "core/params.hpp"
 #include "core/statement_labels.hpp"
-#include "extractor/pass_two.hpp"
 #include "extractor/write/marks.hpp"
+#include "extractor/write/message_output.hpp"
 
 namespace mavo::ratfor {
 namespace {
@@ -44,8 +44,6 @@ ConstructLevel& expanding(Cmd cmd) {
 }  // namespace
 
 std::string_view cmd_name(Cmd cmd) { return kCmdNames[static_cast<std::size_t>(cmd)]; }
-
-unsigned output_line() { return outp_line[lan_num(params.language)]; }
 
 void ini_constructs() { begun = {"begun", row_count("lb")}; }
 

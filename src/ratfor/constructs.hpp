@@ -43,9 +43,6 @@ enum class Cmd : std::uint8_t {
 // The keyword, for messages and echo comments.
 std::string_view cmd_name(Cmd cmd);
 
-// The number of the output line being written.
-unsigned output_line();
-
 struct ConstructLevel {
   Cmd cmd = Cmd::unroll;
   Language language = Language::none;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/params.hpp"
+#include "extractor/write/message_output.hpp"
 #include "ratfor/constructs.hpp"
 #include "ratfor/diagnostics.hpp"
 #include "ratfor/keywords.hpp"

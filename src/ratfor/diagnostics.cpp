@@ -23,7 +23,7 @@ void report_in_ratfor(Severity severity, std::string_view text) {
       "RATFOR %s (Output l. %u in %s):  %s."
       "  Expanding \"%s\" (loop level %d) beginning at output line %u."
       "  In \"%s %s\" beginning at line %u.",
-      severity == Severity::error ? "ERROR" : "WARNING", ratfor::output_line(),
+      severity == Severity::error ? "ERROR" : "WARNING", output_line(),
       params.out_fnames[lan_num(out_language)], text, cmd_name(inner.cmd), inner.loop_level,
       inner.start_line, cmd_name(outer.cmd), name_of(outer.unit), outer.start_line);
 

@@ -6,6 +6,7 @@
 #include "core/params.hpp"
 #include "core/translator.hpp"
 #include "extractor/write/marks.hpp"
+#include "extractor/write/message_output.hpp"
 #include "ratfor/constructs.hpp"
 #include "ratfor/echo.hpp"
 #include "ratfor/fortran.hpp"

@@ -3,6 +3,7 @@
 #include "core/bytes.hpp"
 #include "core/scoped.hpp"
 #include "extractor/macros/predefined.hpp"
+#include "extractor/write/message_output.hpp"
 #include "extractor/write/output_state.hpp"
 #include "ratfor/constructs.hpp"
 #include "ratfor/delimiters.hpp"

@@ -51,6 +51,8 @@ TEST(RatforDiagnostics, NameTheOutputLineAndTheOpenConstructs) {
               HasSubstr("\nRATFOR WARNING (Output l. 6 in out.f):  Unexpected keyword \"then\" "
                         "ignored.  Expanding \"while\" (loop level 1) beginning at output line 4.  "
                         "In \"subroutine sub\" beginning at line 2.\n"));
+  EXPECT_THAT(translate("x=1;\ny = $U(c);", "-r -rk").console,
+              HasSubstr("must be a quoted string.  (Output l. 2 in out.f; near input"));
 }
 
 TEST(RatforDiagnostics, MisplacedKeywords) {

@@ -254,6 +254,11 @@ TEST(RatforTranslation, TheRestOfTheExtractorInsideConstructs) {
       {"the number of the output line", "-r -rk",
        "program p { i = 1; if (i > 0) print *, $OUTPUT_LINE; print *, $OUTPUT_LINE; }",
        "program p | i=1 | IF(i.GT.0)THEN | print*,5 | ENDIF | print*,7 | END", "", "5 7"},
+      {"the number of the output line, in a file that Fortran began", "-n -rk --#",
+       "      a = 1\n      b = 2\n@ @a\n@r\nd = $OUTPUT_LINE;",
+       "C* 1: * | *line 4 \"t.duv\" | a=1 | b=2 | C* :1 * | C* 2: * | *line 7 \"t.duv\" | C* 2: * "
+       "| "
+       "*line 7 \"t.duv\" | d=11 | C* :2 *"},
   });
 }
 

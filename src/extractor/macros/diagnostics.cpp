@@ -23,9 +23,8 @@ constexpr std::size_t kLongestReport = 1999;
 
 std::string place() {
   if (phase == 1) return nsprintf("Input l. %u in %s", cur0_prms->line, cur0_prms->name);
-  const std::size_t index = lan_num(out_language);
-  return nsprintf("Output l. %u in %s; near input l. %u", outp_line[index],
-                  params.out_fnames[index], nearest_line);
+  return nsprintf("Output l. %u in %s; near input l. %u", output_line(),
+                  params.out_fnames[lan_num(out_language)], last_line_mark.line);
 }
 
 // "Expanding A, B, C. "

@@ -20,6 +20,7 @@
 #include "extractor/name_spellings.hpp"
 #include "extractor/pass_one.hpp"
 #include "extractor/pass_two.hpp"
+#include "extractor/write/message_output.hpp"
 #include "platform/system.hpp"
 
 namespace mavo {
@@ -100,13 +101,10 @@ void i_sect_num_(Arguments /*args*/) {
   macro_buffer.put_long(cur_state().repl_module, "section number");
 }
 
-void i_inp_line_(Arguments /*args*/) { macro_buffer.put_long(nearest_line, "nearest line"); }
+void i_inp_line_(Arguments /*args*/) { macro_buffer.put_long(last_line_mark.line, "nearest line"); }
 
-// Lines are counted under the language being written, which for translated Ratfor is not the
-// language of the file.
-void i_outp_line_(Arguments /*args*/) {
-  macro_buffer.put_long(outp_line[params.lan_no], "output line");
-}
+// The line of the file, whichever languages have written to it.
+void i_outp_line_(Arguments /*args*/) { macro_buffer.put_long(output_line(), "output line"); }
 
 void i_routine_(Arguments /*args*/) {
   if (!is_ratfor(params.language)) return;

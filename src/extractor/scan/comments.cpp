@@ -6,6 +6,10 @@
 namespace mavo {
 namespace {
 
+// C and C++ join a line that ends in a backslash to the next before they look for comments, so a
+// short comment goes on there.
+bool line_is_spliced() { return is_c_like(params.language) && cur0_prms->text().ends_with('\\'); }
+
 // Passes over a comment up to its end or that of the line. True when it goes on in the next line,
 // which has then been read.
 bool skip_comment(bool is_long) {
@@ -22,7 +26,7 @@ bool skip_comment(bool is_long) {
     }
     ++loc;
   }
-  if (!is_long) return false;
+  if (!is_long && !line_is_spliced()) return false;
 
   const Scoped mode(parsing_mode, ParsingMode::outer);
   if (next_line()) return true;
@@ -57,9 +61,23 @@ void collect_long_comment(Collector& text, std::string_view line_break) {
   }
 }
 
-void collect_short_comment(Collector& text) {
-  text.add(rest_of_line());
-  loc = limit();
+// The backslash that joins a line to the next stays out of the text: the line writer puts one
+// before every line end inside a comment.
+void collect_short_comment(Collector& text, bool opens_long_one = false) {
+  while (true) {
+    const bool spliced = line_is_spliced();
+    const char* const end = limit() - (spliced ? 1 : 0);
+    while (loc < end) {
+      if (opens_long_one && accept("*/")) {
+        text.add("* /");
+      } else {
+        text.add(*loc++);
+      }
+    }
+    loc = limit();
+    if (!spliced || !next_line()) return;
+    text.add('\n');
+  }
 }
 
 void warn_if_too_long(const Collector& text) {
@@ -79,10 +97,8 @@ Lexeme keep_c_comment(CommentOpener opener) {
   text.add(stays_short ? "//" : "/*");
   if (opener.is_long) {
     collect_long_comment(text, "\n");
-  } else if (stays_short) {
-    collect_short_comment(text);
   } else {
-    while (loc < limit()) accept("*/") ? text.add("* /") : text.add(*loc++);
+    collect_short_comment(text, !stays_short);
   }
   warn_if_too_long(text);
   if (!stays_short) add_closer(text);
@@ -130,12 +146,13 @@ std::optional<CommentOpener> comment_at_loc() {
 }
 
 Lexeme read_comment(CommentOpener opener, bool keep) {
+  scanner.long_comment = opener.is_long;
   if (keep && !scanner.is_DUV_macro)
     return is_c_like(params.language) ? keep_c_comment(opener) : keep_other_comment(opener);
   loc += opener.length;
   return drop_comment(opener.is_long);
 }
 
-Lexeme skip_continued_comment() { return drop_comment(true); }
+Lexeme skip_continued_comment() { return drop_comment(scanner.long_comment); }
 
 }  // namespace mavo

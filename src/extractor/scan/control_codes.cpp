@@ -95,7 +95,8 @@ Lexeme get_control_code() {
   if (const std::optional<CommentOpener> opener = forced_comment_at_loc())
     return read_comment(*opener, true);
 
-  const char letter = *loc++;
+  const std::string_view character = take_command_character();
+  const char letter = character.front();
   const char command = ccode[letter];
   if (is_language_command(command)) {
     switch_language(command);
@@ -114,7 +115,7 @@ Lexeme get_control_code() {
     case code::kControlText:
       if (!skip_control_text()) scan_error("Improper @ within control text %s", beginning_place());
       return kNothing;
-    case kNoControlCode: scan_error("Invalid `@%c' ignored", letter); return kNothing;
+    case kNoControlCode: scan_error("Invalid `@%s' ignored", character); return kNothing;
     default: return {.code = command};
   }
 }

@@ -6,6 +6,15 @@
 namespace mavo {
 namespace {
 
+// Removes the character that the text of a string begins with: all of its bytes, each of which
+// beyond ASCII is a token of its own.
+void drop_character(std::string_view& text) {
+  const bool is_wide = text.size() > 1 && text[0] == tok::kRawByte && !is_ascii(text[1]);
+  take_token(text);
+  while (is_wide && text.size() > 1 && text[0] == tok::kRawByte && continues_character(text[1]))
+    text.remove_prefix(2);
+}
+
 // Even inside a string "@@" stands for '@', and most other commands are dropped. TeX, where '@' is
 // often a letter, keeps them.
 void copy_contents(TokenStore& store, std::string_view text) {
@@ -18,7 +27,7 @@ void copy_contents(TokenStore& store, std::string_view text) {
     const char command = ccode[text.front()];
     const bool kept = params.language == Language::tex || is_language_command(command);
     if (command == '@' || kept) store.append('@');
-    if (command == '@' || !kept) take_token(text);
+    if (command == '@' || !kept) drop_character(text);
   }
   store.append(text);
 }

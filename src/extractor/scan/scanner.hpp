@@ -62,12 +62,14 @@ struct ScannerState {
   bool after_include = false;    // A parenthesis would begin a string.
   bool after_ampersand = false;  // A free-form Fortran statement would go on in the next line.
   bool comment_continues = false;
+  bool long_comment = false;      // That comment ends at "*/" only, not with a line.
   char* command_start = nullptr;  // The '@' of the last command.
 
   // What the next line end is to do.
   bool suppress_newline = false;
   bool eat_blank_lines = false;
   bool insrt_line = false;     // Add a line mark.
+  bool lines_joined = false;   // A backslash has joined lines, so the next one needs a line mark.
   unsigned owed_newlines = 0;  // Line ends inside the comments of this preprocessor line.
 };
 
@@ -87,6 +89,13 @@ inline bool accept(std::string_view text) {
   if (!rest_of_line().starts_with(text)) return false;
   loc += text.size();
   return true;
+}
+
+// Takes the character after an "@", all of its bytes: no command has a letter beyond ASCII.
+inline std::string_view take_command_character() {
+  char* const start = loc++;
+  if (!is_ascii(*start)) take_while(continues_character);
+  return {start, loc};
 }
 
 // Drops the rest of the line and has the following ones read by columns.

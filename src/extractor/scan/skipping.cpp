@@ -38,7 +38,7 @@ class Skipper {
         count_ = 2;
       } else if (*loc++ == '|') {
         return '|';
-      } else if (const std::optional<char> result = act_on(*loc++)) {
+      } else if (const std::optional<char> result = act_on(take_command_character())) {
         return *result;
       }
     }
@@ -46,8 +46,9 @@ class Skipper {
 
  private:
   // Returns the code that ends the skip, if this command does.
-  std::optional<char> act_on(char letter) {
+  std::optional<char> act_on(std::string_view character) {
     ++count_;
+    const char letter = character.front();
     const char command = ccode[letter];
     switch (command) {
       case code::kLanguageSwitch:
@@ -73,7 +74,7 @@ class Skipper {
       case code::kPreprocessorWord:
         if (const char word = read_preprocessor_word()) return word;
         break;
-      case kNoControlCode: scan_error("Invalid `@%c' ignored", letter); break;
+      case kNoControlCode: scan_error("Invalid `@%s' ignored", character); break;
       case code::kIgnore:
         if (letter == '>' && !after_format_ && count_ != 2) return command;
         break;

@@ -49,10 +49,15 @@ std::string_view extensions_of(char token) {
   }
 }
 
+bool is_word_token(char token) { return token == code::kIdentifier || token == tok::kConstant; }
+
 // The radix of z'FF', or the kind of ascii_'text'.
 bool is_constant_prefix(std::string_view word) {
   return word.ends_with('_') || (word.size() == 1 && is_one_of(word.front(), "bozBOZ"));
 }
+
+// Whether a word written right after this character would take it in.
+bool ends_word(char c) { return is_identifier_character(c) || !is_ascii(c); }
 
 }  // namespace
 
@@ -61,11 +66,14 @@ bool Spacing::would_fuse(char next) const {
   switch (last_) {
     case tok::kConstant:
       return first == '.' || (is_one_of(last_character_, "eEpP") && is_one_of(first, "+-"));
-    // A verbatim text may end inside a word; in C++ a word right after a literal is its suffix.
+    // A verbatim text may end in a word or an operator; in C++ a word right after a literal is its
+    // suffix.
     case tok::kString:
-      return (last_form_ == Form::verbatim ||
-              (params.language == Language::cpp && last_form_ == Form::quoted)) &&
-             (next == code::kIdentifier || next == tok::kConstant);
+      if (last_form_ == Form::verbatim) {
+        return is_word_token(next) ? ends_word(last_character_)
+                                   : is_one_of(first, extensions_of(last_character_));
+      }
+      return params.language == Language::cpp && last_form_ == Form::quoted && is_word_token(next);
     case code::kIdentifier: return scanner.preprocessing && next == '(';  // #define A/**/(1)
     default: return is_one_of(first, extensions_of(last_));
   }
@@ -78,7 +86,9 @@ std::optional<char> Spacing::fortran_separator(const Lexeme& next) {
   if (may_prefix_ && next.form == Form::quoted && !next.spaced) separator = tok::kJoin;
   if (free_Fortran && is_word && last_ == '&' && open_word_ && (word_ended_ || next.spaced))
     separator = ' ';
-  if (free_Fortran && is_word && last_form_ == Form::verbatim && next.spaced) separator = ' ';
+  if (free_Fortran && is_word && last_form_ == Form::verbatim && next.spaced &&
+      ends_word(last_character_))
+    separator = ' ';
 
   may_prefix_ = is_word && is_constant_prefix(next.text);
   if (next.code == '&' && last_ != tok::kNewline && last_form_ != Form::comment)
@@ -105,7 +115,8 @@ std::optional<char> Spacing::separator_before(const Lexeme& next) {
   }
   last_ = next.code;
   last_form_ = next.form;
-  if (next.code == tok::kConstant) last_character_ = next.text.back();
+  if (next.code == tok::kConstant || next.form == Form::verbatim)
+    last_character_ = next.text.empty() ? '\0' : next.text.back();
   return separator;
 }
 

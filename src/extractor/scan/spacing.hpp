@@ -20,7 +20,7 @@ class Spacing {
   std::optional<char> fortran_separator(const Lexeme& next);
 
   char last_ = code::kIgnore;
-  char last_character_ = '\0';  // Of a constant.
+  char last_character_ = '\0';  // Of a constant or a verbatim text.
   Form last_form_ = Form::as_written;
   bool may_prefix_ = false;  // Fortran: the last word could be the start of a constant.
   bool open_word_ = false;   // Fortran: a word was the last code, but for '&' and line ends...

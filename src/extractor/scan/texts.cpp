@@ -120,12 +120,14 @@ class TextBuilder {
     store_identifier(file);
   }
 
-  // A backslash at the end of a line joins the next line to it.
+  // A backslash at the end of a line joins the next line to it. In C the lines after them stand
+  // one higher than they did, unless a line mark tells the compiler.
   void store_backslash() {
     if (loc != limit() || from_buffer || params.language == Language::verbatim)
       return store_.append('\\');
     if (!next_line())
       fatal(Origin::mavogen, "!! Input ended while scanning DUV preprocessor statement");
+    if (is_code_ && is_c_like(params.language)) scanner.lines_joined = true;
   }
 
   // A name whose lookup failed has been reported, and is left out.

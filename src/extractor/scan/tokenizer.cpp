@@ -61,9 +61,14 @@ bool advance_to_next_line() {
 void append_line_break(std::string& text) {
   if (std::exchange(scanner.insrt_line, false)) text += line_mark();
 
-  // A mark would cut a directive short, so there it waits.
-  const bool file_changed = !scanner.preprocessing && std::exchange(prn_where, false);
-  if (file_changed) {
+  // A mark would cut a directive short, so there it waits. Lines are joined in code, and the mark
+  // that follows them waits for code too.
+  bool renumbered = false;
+  if (!scanner.preprocessing) {
+    renumbered = std::exchange(prn_where, false);
+    if (!scanner.scanning_defn && std::exchange(scanner.lines_joined, false)) renumbered = true;
+  }
+  if (renumbered) {
     if (scanner.scanning_defn) return;
     text += tok::kNewline;
     text += line_mark();

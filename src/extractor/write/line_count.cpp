@@ -5,7 +5,6 @@
 #include "core/language_switch.hpp"
 #include "core/output_file.hpp"
 #include "core/program.hpp"
-#include "extractor/pass_two.hpp"
 
 namespace mavo {
 namespace {
@@ -19,7 +18,7 @@ constexpr unsigned kLinesPerNumber = 500;
 void flush0() {
   if (phase != 2) return;
   const unsigned line = cur0_prms->line++;
-  ++outp_line[params.lan_no];
+  out_file->count_line();
   if (line % kLinesPerDot != 0) return;
 
   if (line % kLinesPerNumber == 0) {

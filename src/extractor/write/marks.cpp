@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/format.hpp"
-#include "extractor/name_spellings.hpp"
+#include "core/output_file.hpp"
 #include "extractor/pass_two.hpp"
 #include "extractor/write/output_language.hpp"
 #include "extractor/write/sink.hpp"
@@ -21,7 +21,7 @@ enum class Start : std::uint8_t { anywhere, own_line, fortran_comment };
 struct Mark {
   Start start;
   std::string text;
-  std::optional<std::uint32_t> line;  // For a line mark, the document's line that it names.
+  std::optional<LineMarkState> names;  // For a line mark, the document's line that it names.
 };
 
 OutputFile* holding_for = nullptr;  // The file whose marks wait, while they do.
@@ -30,11 +30,16 @@ std::vector<Mark> held;
 
 bool marks_are_written() { return params.line_info && !cur_state().in_directive; }
 
+// No file has a line mark until it has been written: the line that it cuts short, if any, needs no
+// mark after it, since this one follows.
 void write_mark(const Mark& mark) {
-  if (mark.line) nearest_line = *mark.line;
+  if (mark.names) last_line_mark = *mark.names;
   if (mark.start == Start::fortran_comment) begin_ready_made_line();
   if (mark.start == Start::own_line) end_begun_line();
   out_str(mark.text);
+  if (!mark.names) return;
+  last_line_mark.written_to = out_file;
+  last_line_mark.next_output_line = out_file->line();
 }
 
 void put_mark(Mark mark) {
@@ -53,7 +58,7 @@ void prn_mod_num(Format format, unsigned section) {
   put_mark(
       {.start = writing_fortran() ? Start::fortran_comment : Start::anywhere,
        .text = nsprintf(format, comment_char(), section, end_comment_char[lan_num(out_language)]),
-       .line = std::nullopt});
+       .names = std::nullopt});
 }
 
 }  // namespace
@@ -64,12 +69,12 @@ void out_section_end(unsigned section) { prn_mod_num("%c* :%ld *%c\n", section);
 
 void out_line_mark(Token mark) {
   if (!marks_are_written()) return;
+  const LineMarkState names = {.line = mark.line(), .file = mark.file()};
   const bool fortran = writing_fortran();
   const char first = fortran ? line_char() : params.language == Language::tex ? '%' : '#';
-  put_mark(
-      {.start = fortran ? Start::fortran_comment : Start::own_line,
-       .text = nsprintf("%cline %u \"%s\"\n", first, mark.line(), output_spelling(mark.file())),
-       .line = mark.line()});
+  put_mark({.start = fortran ? Start::fortran_comment : Start::own_line,
+            .text = names.text(first) + '\n',
+            .names = names});
 }
 
 // A construct may look beyond its end more than once, and the first look may have left its file.

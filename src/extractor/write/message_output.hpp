@@ -9,4 +9,8 @@ namespace mavo {
 // Writes ordinary text as a meta-comment, ahead of the line that is being written.
 void out_msg(std::string_view message);
 
+// The number of the line being written in the file of the output language, which messages name;
+// 1 before the file exists.
+unsigned output_line();
+
 }  // namespace mavo

@@ -140,6 +140,11 @@ void cls_files() {}
 
 void ini_output_files() { num_files = row_count("nf"); }
 
+OutputFile* created_file(std::string_view name) {
+  const auto known = std::ranges::find(open_file, name, &CodeFile::name);
+  return known != open_file.end() ? known->file : nullptr;
+}
+
 void open_out() {
   if (open_with_header("") && params.line_info && writing_fortran()) drop_margin();
 }

@@ -9,6 +9,8 @@
 
 #pragma once
 
+#include <string_view>
+
 #include "core/language_switch.hpp"
 #include "core/names.hpp"
 
@@ -20,6 +22,9 @@ void ini_output_files();
 
 // Makes `out_file` the file of the output language, which is created if this is its first use.
 void open_out();
+
+// The file of this name, or null if nothing has been written to it yet.
+OutputFile* created_file(std::string_view name);
 
 // To be called before anything is written.
 inline void need_output_file() {

@@ -6,6 +6,7 @@
 #include "core/bytes.hpp"
 #include "core/messages.hpp"
 #include "core/output_file.hpp"
+#include "extractor/pass_two.hpp"
 #include "extractor/write/line_count.hpp"
 #include "extractor/write/output_language.hpp"
 #include "extractor/write/output_state.hpp"
@@ -20,6 +21,16 @@ bool fits_C_line(std::size_t length) {
   return text_line.text.size() - text_line.start + length <= longest_C_line;
 }
 
+// The compiler has counted each break as a line, so the line after them is given its number again.
+void mark_line_after_breaks() {
+  LineMarkState& mark = last_line_mark;
+  if (mark.broken_lines == 0 || mark.written_to != out_file || !params.line_info) return;
+  mark.line = mark.line_at(out_file->line());
+  mark.broken_lines = 0;
+  write_line(mark.text('#'));
+  mark.next_output_line = out_file->line();
+}
+
 void end_C_line() {
   const bool spliced = text_line.last_char() == '\\';
   text_line.text += '\n';
@@ -29,10 +40,16 @@ void end_C_line() {
   }
   text_line.start = text_line.text.size();
   flush0();
+  if (!spliced) mark_line_after_breaks();
 }
 
+// Only code is broken with a backslash. A comment of the program's own is broken without one, and
+// its lines are none of the document's anyway.
 void split_C() {
-  if (!output.meta_mode) text_line.text += '\\';
+  if (!output.meta_mode) {
+    text_line.text += '\\';
+    if (last_line_mark.written_to == out_file) ++last_line_mark.broken_lines;
+  }
   end_C_line();
 }
 

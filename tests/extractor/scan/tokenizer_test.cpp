@@ -66,6 +66,11 @@ _Static_assert(__LINE__ == 8 && X == 3, "");
   folder.output_of({"gcc", "-fsyntax-only", "doc.c"});
 }
 
+// C joins a line that ends in a backslash to the next before it looks for comments.
+const std::string kCommentCarriedOn =
+    "#include <stdio.h>\nint main(void) {\n  int y = 1; // set it \\\n  y = 2;\n"
+    "  printf(\"%d\\n\", y);\n}";
+
 TEST(Tokenizer, DropsOrKeepsComments) {
   const WrittenCase c_rows[] = {
       {"dropped", "a /* b */ c // d\ne", "a c\ne\n"},
@@ -74,12 +79,41 @@ TEST(Tokenizer, DropsOrKeepsComments) {
       {"one kept by command", "a; @/* b */ c; /* d */", "a;/* b */c;\n"},
       {"a closer inside a rewritten comment", "a; // b */ c", "a;/* b * / c*/\n", {"-v"}},
       {"joined line", "a @% b\nc \\\nd", "a c d\n"},
+      {"a short comment that a backslash carries on",
+       kCommentCarriedOn,
+       "#include <stdio.h>\nint main(void){\nint y= 1;\nprintf(\"%d\\n\",y);\n}\n",
+       {},
+       "",
+       "",
+       {"gcc", "-x", "c"},
+       "1\n"},
+      {"the same, kept",
+       kCommentCarriedOn,
+       "#include <stdio.h>\nint main(void){\nint y= 1;/* set it \\\n  y = 2;*/\n"
+       "printf(\"%d\\n\",y);\n}\n",
+       {"-v"},
+       "",
+       "",
+       {"gcc", "-x", "c"},
+       "1\n"},
       {"cut off by a section", "a /* b\n@ @a c", "a\nc\n", {}, "Section name ended in middle"},
       {"cut off by the end", "a /* b", "a\n", {}, "Input ended in middle of comment beginning in"},
       {"kept, cut off by the end", "a /* b", "", {"-v"}, "Input ended in verbatim comment"},
       {"kept, too long", "a /*" + repeat("xx\n", 300) + "*/ b", "", {"-v", "-yln600"}},
   };
   expect_code("-c", c_rows);
+  const WrittenCase cpp_rows[] = {
+      {"a short comment that a backslash carries on, kept",
+       kCommentCarriedOn,
+       "#include <stdio.h> \nint main(void){\nint y= 1;// set it \\\n  y = 2;\n"
+       "printf(\"%d\\n\",y);\n}\n",
+       {"-v"},
+       "",
+       "",
+       {"g++", "-x", "c++"},
+       "1\n"},
+  };
+  expect_code("-c++", cpp_rows);
   const WrittenCase fortran_rows[] = {
       {"two bangs", "      x = 1 !! one", "      x=1\n"},
       {"one bang is an operator", "      x = !y", "      x=.NOT.y\n"},

@@ -161,31 +161,35 @@ TEST(Programs, FreeFormChosenInsideADocumentOfAnotherLanguage) {
 }
 
 // Each name that the compiler rejects must be blamed on the file and line where it was written.
-void expect_errors_at(const Files& files, const Words& extract, const Words& compile) {
+// A language may have places of its own.
+void expect_errors_at(const Files& files, const Words& extract, const Words& compile,
+                      const Files& own_places = {}) {
   const Scratch folder(files);
   folder.output_of(extract);
   const std::string errors = folder.run(compile).console;
-  for (const auto& [name, place] : Files{{"after_module", "doc.duv:6"},
-                                         {"in_include", "part.hduv:2"},
-                                         {"after_include", "doc.duv:8"},
-                                         {"in_change", "doc.ch:6"},
-                                         {"after_change", "doc.duv:10"},
-                                         {"in_branch", "doc.duv:14"},
-                                         {"after_branch", "doc.duv:18"},
-                                         {"in_module", "doc.duv:23"}})
+  Files places{{"after_module", "doc.duv:6"},  {"in_include", "part.hduv:2"},
+               {"after_include", "doc.duv:8"}, {"in_change", "doc.ch:6"},
+               {"after_change", "doc.duv:10"}, {"in_branch", "doc.duv:14"},
+               {"after_branch", "doc.duv:18"}, {"in_module", "doc.duv:23"}};
+  places.insert(own_places.begin(), own_places.end());
+  for (const auto& [name, place] : places)
     EXPECT_THAT(errors, ContainsRegex(place + ":[0-9]+:[^|]*(\\| *call )?'?" + name));
 }
 
 TEST(Programs, CompilerErrorsPointAtTheirSource) {
   expect_errors_at(
-      Files{{"doc.duv",
-             "@c\n@ @m ONE 1\n@a\nint f(void) {\n  @<Body@>\n  after_module;\n@i part.hduv\n"
-             "  after_include;\n  old_line;\n  after_change;\n/* two\n lines */\n@#if ONE\n"
-             "  in_branch;\n@#else\n  skipped;\n@#endif\n  after_branch;\n}\n"
-             "@ Some text.\n@<Body@>=\n\n  in_module;\n"},
-            {"part.hduv", "\n  in_include;\n"},
-            {"doc.ch", "A change.\n@x\n  old_line;\n@y\n\n  in_change;\n@z\n"}},
-      {"mavogen0", "doc", "doc.ch"}, {"gcc", "-fsyntax-only", "doc.c"});
+      Files{
+          {"doc.duv",
+           "@c\n@ @m ONE 1\n@a\nint f(void) {\n  @<Body@>\n  after_module;\n@i part.hduv\n"
+           "  after_include;\n  old_line;\n  after_change;\n/* two\n lines */\n@#if ONE\n"
+           "  in_branch;\n@#else\n  skipped;\n@#endif\n  after_branch;\n}\n"
+           "@ Some text.\n@<Body@>=\n\n  in_module;\n  char *s = \"" +
+               repeat("x", 300) +
+               "\";\n  after_long_line;\n  char *t = \"a\" \\\n    \"b\";\n  after_joined_line;\n"},
+          {"part.hduv", "\n  in_include;\n"},
+          {"doc.ch", "A change.\n@x\n  old_line;\n@y\n\n  in_change;\n@z\n"}},
+      {"mavogen0", "doc", "doc.ch"}, {"gcc", "-fsyntax-only", "doc.c"},
+      {{"after_long_line", "doc.duv:25"}, {"after_joined_line", "doc.duv:28"}});
 }
 
 // Fixed form joins a statement's lines, its comment lines among them, and reads one line further
