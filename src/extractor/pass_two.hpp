@@ -10,13 +10,12 @@
 #include "core/format.hpp"
 #include "core/languages.hpp"
 #include "core/names.hpp"
+#include "core/output_file.hpp"
 #include "extractor/name_spellings.hpp"
 #include "extractor/token_store.hpp"
 #include "extractor/tokens.hpp"
 
 namespace mavo {
-
-class OutputFile;
 
 // The place in one text that is being written: a level of the output stack.
 struct OUTPUT_STATE {
@@ -49,6 +48,17 @@ struct LineMarkState {
   // The source line that a line of that file stands for.
   std::uint32_t line_at(unsigned file_line) const {
     return line + (file_line - next_output_line) - broken_lines;
+  }
+
+  // The mark has just been written to `out`, whose next line stands for `line`.
+  void written(const OutputFile& out) {
+    written_to = &out;
+    next_output_line = out.line();
+  }
+
+  // The writer has broken a line of `out` in two.
+  void count_break(const OutputFile& out) {
+    if (written_to == &out) ++broken_lines;
   }
 
   // The mark's line, without its end; `first` is the language's, such as '#' in C.

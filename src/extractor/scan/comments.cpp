@@ -62,7 +62,8 @@ void collect_long_comment(Collector& text, std::string_view line_break) {
 }
 
 // The backslash that joins a line to the next stays out of the text: the line writer puts one
-// before every line end inside a comment.
+// before every line end inside a comment. Written as a long comment, as C needs, the text must not
+// hold the "*/" that would end it early.
 void collect_short_comment(Collector& text, bool opens_long_one = false) {
   while (true) {
     const bool spliced = line_is_spliced();

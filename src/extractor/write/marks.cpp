@@ -37,9 +37,7 @@ void write_mark(const Mark& mark) {
   if (mark.start == Start::fortran_comment) begin_ready_made_line();
   if (mark.start == Start::own_line) end_begun_line();
   out_str(mark.text);
-  if (!mark.names) return;
-  last_line_mark.written_to = out_file;
-  last_line_mark.next_output_line = out_file->line();
+  if (mark.names) last_line_mark.written(*out_file);
 }
 
 void put_mark(Mark mark) {

@@ -28,7 +28,7 @@ void mark_line_after_breaks() {
   mark.line = mark.line_at(out_file->line());
   mark.broken_lines = 0;
   write_line(mark.text('#'));
-  mark.next_output_line = out_file->line();
+  mark.written(*out_file);
 }
 
 void end_C_line() {
@@ -48,7 +48,7 @@ void end_C_line() {
 void split_C() {
   if (!output.meta_mode) {
     text_line.text += '\\';
-    if (last_line_mark.written_to == out_file) ++last_line_mark.broken_lines;
+    last_line_mark.count_break(*out_file);
   }
   end_C_line();
 }
