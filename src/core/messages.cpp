@@ -109,26 +109,28 @@ void print_verdict() {
 void raise_history(Severity severity) { worst = std::max(worst, severity); }
 
 void report_error(Origin origin, std::string_view text, bool end_sentence, Severity severity) {
-  if (origin != Origin::none && origin != Origin::style) begin_message_line();
+  const bool begins_line = origin != Origin::none && origin != Origin::style;
+  // No document is open yet: a message of the options is a line of its own.
+  const bool ends_own_line = begins_line && !cur0_prms;
+  if (begins_line) begin_message_line();
   set_color(COLOR::red);
   if (origin != Origin::none) print("! (%s):  ", origin_name(origin));
   print_text(text);
 
   if (origin == Origin::style) {
     print_style_place();
-  } else if (origin != Origin::none) {
+  } else if (begins_line) {
     if (end_sentence) print_char('.');
-    if (cur0_prms) {
-      print_input_place();
+    if (ends_own_line) {
+      print_char('\n');
     } else {
-      print_char('\n');  // No document is open yet: a message of the options is a line of its own.
+      print_input_place();
     }
   }
   flush_console();
   set_color(wt_style.color_ordinary);
   raise_history(severity);
-  if (!cur0_prms && origin != Origin::none && origin != Origin::style)
-    own_line_ended_at = console_count();
+  if (ends_own_line) own_line_ended_at = console_count();
 }
 
 void report_warning(std::string_view text) {
