@@ -105,19 +105,24 @@ class TextBuilder {
     store_.append(static_cast<char>(flag));
   }
 
-  // In column mode the code begins on the next line if the rest of this one has been dropped.
   void store_position() {
     store_.append(section_token(module_count));
-    store_.append(line_mark(column_mode && loc > limit()));
+    store_line_position();
   }
+
+  // In column mode the code begins on the next line if the rest of this one has been dropped.
+  void store_line_position() { store_.append(line_mark(column_mode && loc > limit())); }
 
   void store_mode() { store_escape(params.N_mode ? escape::kNModeText : escape::kPlainText); }
 
+  // The compiler counts the lines of each file on its own, so the code that goes on in another
+  // file needs a mark of where it stands, as the code at the start of a section has.
   void store_output_file(const Lexeme& command) {
     const NAME_ENTRY& file = id_lookup(command.text);
     meaning(file.number).kind = NameKind::output_file;
     store_escape(escape::kOutputFile, command.upper_case_code);
     store_identifier(file);
+    store_line_position();
   }
 
   // A backslash at the end of a line joins the next line to it. In C the lines after them stand

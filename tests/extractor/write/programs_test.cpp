@@ -185,11 +185,16 @@ TEST(Programs, CompilerErrorsPointAtTheirSource) {
            "  in_branch;\n@#else\n  skipped;\n@#endif\n  after_branch;\n}\n"
            "@ Some text.\n@<Body@>=\n\n  in_module;\n  char *s = \"" +
                repeat("x", 300) +
-               "\";\n  after_long_line;\n  char *t = \"a\" \\\n    \"b\";\n  after_joined_line;\n"},
+               "\";\n  after_long_line;\n  char *t = \"a\" \\\n    \"b\";\n  after_joined_line;\n"
+               "@ @a\nint g(void);\n@o other.c\nint h(void) {\n  after_output_file;\n}\n@o doc.c\n"
+               "int k(void) {\n  after_switching_back;\n}\n"},
           {"part.hduv", "\n  in_include;\n"},
           {"doc.ch", "A change.\n@x\n  old_line;\n@y\n\n  in_change;\n@z\n"}},
-      {"mavogen0", "doc", "doc.ch"}, {"gcc", "-fsyntax-only", "doc.c"},
-      {{"after_long_line", "doc.duv:25"}, {"after_joined_line", "doc.duv:28"}});
+      {"mavogen0", "doc", "doc.ch"}, {"gcc", "-fsyntax-only", "doc.c", "other.c"},
+      {{"after_long_line", "doc.duv:25"},
+       {"after_joined_line", "doc.duv:28"},
+       {"after_output_file", "doc.duv:33"},
+       {"after_switching_back", "doc.duv:37"}});
 }
 
 // Fixed form joins a statement's lines, its comment lines among them, and reads one line further
@@ -219,11 +224,23 @@ C lines
 @<Body@>=
 
       call in_module(1,,2)
+@ @a
+      subroutine g
+      end
+@o other.f
+      subroutine h
+      call after_output_file(1,,2)
+      end
+@o doc.f
+      subroutine k
+      call after_switching_back(1,,2)
+      end
 )"},
             {"part.hduv", "\n      call in_include(1,,2)\n"},
             {"doc.ch", "@[\n@x\n      old_line\n@y\n\n      call in_change(1,,2)\n@z\n"}},
       {"mavogen0", "doc", "doc.ch", "-pline_char_N='#'"},
-      {"gfortran", "-cpp", "-fsyntax-only", "doc.f"});
+      {"gfortran", "-cpp", "-fsyntax-only", "doc.f", "other.f"},
+      {{"after_output_file", "doc.duv:29"}, {"after_switching_back", "doc.duv:33"}});
 }
 
 TEST(Programs, FreeFormErrorsPointAtTheirSource) {
