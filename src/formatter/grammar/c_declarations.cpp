@@ -55,9 +55,10 @@ void C_ext_like() {
   }
 }
 
-// Const and volatile belong to the type before a type word, and to the declarator elsewhere.
+// Const and volatile belong to the type before a type word or a struct, union or enum (a class
+// in C++), and to the declarator elsewhere.
 void C_modifier() {
-  if (window(modifier, int_like)) {
+  if (window(modifier, int_like | struct_like | class_like)) {
     squash(int_like, {.rule = 503, .take = 1, .move = -2});
   } else if (window(modifier, zero)) {
     squash(expr, {.rule = 5040, .take = 1, .move = 0});

@@ -49,6 +49,23 @@ default:
 const char c=1;
 
 x;)"},
+    {"a qualifier belongs to the struct, union or enum after it",
+     "static const struct s t = {1, 2}; extern const union u v[]; struct s *const r = 0;",
+     R"(static const struct s t={1,\ 2};
+extern const union u v[\;];
+struct s *const\ r=0;)"},
+    {"a qualified struct declared in a block", "void g(void) { const struct s *p = 0; x = 1; }",
+     R"(void g(void)
+  {
+  const struct s *p=0;
+
+  x=1;
+  })"},
+    {"a qualified struct as the last declaration of a block",
+     "void g(void) { const struct s *p = 0; }", R"(void g(void)
+  {
+  const struct s *p=0;
+  })"},
     {"functions", "int f(int a, char *b) { return a; } g(c) long c; {}", R"(int f(int a,\ char *b)
   {
   return a;
@@ -57,11 +74,31 @@ x;)"},
 g(c)
     long c;
   {\,})"},
+    {"a qualified struct, union or enum as the first parameter",
+     "int f(const struct s *p) { return p->x; } int g(volatile struct s *q, const union u *r);"
+     " int h(const enum e x);",
+     R"(int f(const struct s *p)
+  {
+  return p\MGx;
+  }
+
+int g(volatile struct s *q,\ const union u *r);
+int h(const enum e x);)"},
+    {"a qualified struct returned",
+     "const struct s *find(const char *name) { return 0; } static const struct s *first(void);",
+     R"(const struct s *find(const char *name)
+  {
+  return 0;
+  }
+
+static const struct s *first(void);)"},
     {"a typedef makes a type word", "typedef struct s { int a; } T; T *p;", R"(typedef struct s
   {
   int a;
   } T;
 T *p;)"},
+    {"a typedef of a qualified struct", "typedef const struct s *ptr; ptr p;",
+     "typedef const struct s *ptr;\nptr p;"},
     {"a tag that its typedef makes a type word",
      "typedef struct node { struct node *next; int v; } node; struct node *p;",
      R"(typedef struct node
@@ -124,6 +161,17 @@ TEST(CRules, LayOutC) {
 
 const LayoutCase kCpp[] = {
     {"declarations are statements", "x; int &a = b; y;", "x;\nint\\amp a=b;\ny;"},
+    {"a qualified struct, union or enum",
+     "int f(const union u *p) { const enum e x = A; return 0; }"
+     " typedef const struct s *ptr; static const class c t;",
+     R"(int f(const union u {*}p)
+  {
+  const enum e x=A;
+  return 0;
+  }
+
+typedef const struct s {*}ptr;
+static const class c t;)"},
     {"class", "class A {}; class B : public A { private: virtual void f(); };", R"(class A
   {\,};
 class B : public A

@@ -59,7 +59,7 @@ TEST(Engine, OneRuleMayApplyAnyNumberOfTimes) {
 
 TEST(Engine, CodeThatSendsTheWindowInCirclesIsSetAsItStands) {
   const std::pair<std::string_view, std::string_view> kCode[] = {
-      {"-c++", "std::map<int, int> last;"}, {"-c", "int f(const struct s *a, int last);"}};
+      {"-c++", "std::map<int, int> last;"}, {"-c", "int f(CONST char *a, int last);"}};
   for (const auto& [language, code] : kCode) {
     const Typeset result = format_code(language, code);
     EXPECT_EQ(result.run.status, 0) << result.run;
