@@ -18,6 +18,7 @@
 #include "formatter/scraps.hpp"
 #include "formatter/write/line_buffer.hpp"
 #include "formatter/write/meta_comments.hpp"
+#include "formatter/write/names.hpp"
 #include "formatter/xref/records.hpp"
 
 namespace mavo {
@@ -132,6 +133,8 @@ void app_word() {
     app(reserved_token(name.number));
     app_scrap(category, kEitherMode);
   } else {
+    // A component is set as any identifier, even where its word has a font of its own.
+    if (component_name && identifier_font(name) != ordinary_font(name)) app(tok::COMPONENT);
     app(identifier_token(name.number));
     app_scrap(cat::expr, kEitherMode);
   }

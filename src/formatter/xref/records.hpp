@@ -79,7 +79,7 @@ struct IdentifierInfo {
   XrefList xref;
   PerLanguage<DefinitionMark> defd;
   bool all_caps = false;   // The name has no lower-case letter.
-  bool component = false;  // Indexed as the name of a component, which is no reserved word.
+  bool component = false;  // Indexed as a component: no keyword, and in no font of its own.
   std::optional<Replacement> wv_macro;
 };
 

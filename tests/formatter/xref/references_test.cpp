@@ -47,6 +47,8 @@ TEST(References, WhatIsIndexed) {
       {"that ends within a line", "-c", "@ @a @( ab @@) @% @)\n ab @)\nef;\n", R"(\\{ef}, 1.)"},
       {"FORMAT", "-n", "@ @a\n      format(ab)\n      x=cd\n", R"(\\{cd}, 1.)"},
       {"components", "-n9 -n&", "@ @a\nprint *, json%print\n", R"(\\{json}, 1.\\{print}, 1.)"},
+      {"the component of an intrinsic", "-n9 -n&", "@ @a\nab = cd%sum\n",
+       R"(\\{ab}, 1.\\{cd}, 1.\\{sum}, 1.)"},
       {"TeX code", "-Lx", "@ @a\n\\ab cd % \\ef\n", R"(\.{\\ab}, 1.)"},
       {"verbatim code", "-c", "@ @Lv |it's| @<M@>=\nab it's\n@ |cd|\n", R"(\\{cd}, 2.)"},
       {"macros", "-c", "@ @d A bc\n@m B 1\n@u C\n", R"(\|A, \[1].\|B, \[1].\\{bc}, 1.\|C, 1.)"},
