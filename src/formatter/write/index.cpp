@@ -126,7 +126,7 @@ std::string_view entry_font(const NAME_ENTRY& name) {
     case cat::roman: return "";
     case cat::wildcard: return format.wildcard;
     case cat::typewriter: return format.typewriter;
-    default: return identifier_info(name).component ? identifier_font(name) : reserved_font(name);
+    default: return identifier_info(name).as_name ? identifier_font(name) : reserved_font(name);
   }
 }
 
