@@ -107,6 +107,8 @@ NAME_ENTRY& id_lookup(std::string_view text, cat::Category category) {
   return mark_seen(known ? *known : new_identifier(stored(text), category), category);
 }
 
+const NAME_ENTRY* find_name(std::string_view text) { return find_identifier(text, cat::normal); }
+
 NAME_ENTRY& enter_word(std::string_view literal, cat::Category category) {
   NAME_ENTRY* const known = find_identifier(literal, category);
   return mark_seen(known ? *known : new_identifier(literal, category), category);

@@ -71,6 +71,9 @@ void ini_names();
 // the same text.
 NAME_ENTRY& id_lookup(std::string_view text, cat::Category category = cat::normal);
 
+// The name that `id_lookup` would find for a word of the code, or null; nothing is entered.
+const NAME_ENTRY* find_name(std::string_view text);
+
 // The same for one of the programs' own words. Its text is not copied, so the smallest table of
 // characters is still all the document's.
 NAME_ENTRY& enter_word(std::string_view literal, cat::Category category = cat::normal);

@@ -33,6 +33,7 @@ inline constexpr Token OUTPUT_ON = kControlBase + 174;
 inline constexpr Token OUTPUT_SKIP = kControlBase + 175;   // Off; the file's name and a 0 follow.
 inline constexpr Token protect_code = kControlBase + 193;  // Switches "\protect" on or off.
 inline constexpr Token MATHBIN = kControlBase + 229;      // Opens a group set as a binary operator.
+inline constexpr Token COMPONENT = kControlBase + 230;    // The next name has no font of its own.
 inline constexpr Token META_TOGGLE = kControlBase + 231;  // Begins or ends a meta comment.
 
 // Layout. These are consecutive, and of the three breaks the later is the stronger.

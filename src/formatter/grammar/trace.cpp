@@ -124,7 +124,7 @@ constexpr std::pair<Token, std::string_view> kTokenNames[] = {
     {tok::MATHBIN, "\\mathbin}"}, {tok::CCANCEL, "[ccancel]"}, {tok::CANCEL, "[cancel]"},
     {tok::INDENT, "[indent]"},    {tok::OUTDENT, "[outdent]"}, {tok::OPT, "[opt]"},
     {tok::BACKUP, "[backup]"},    {tok::BREAK, "[break]"},     {tok::FORCE, "[force]"},
-    {tok::FFORCE, "[fforce]"},    {tok::QUIT, "[quit]"},
+    {tok::FFORCE, "[fforce]"},    {tok::QUIT, "[quit]"},       {tok::COMPONENT, "[component]"},
 };
 
 void prn_cat(Category category) {

@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "core/names.hpp"
@@ -44,9 +45,12 @@ inline Code next_control = code::ignore;
 // the input line or in a buffer of the scanner's, and lasts until the next token is read.
 inline std::string_view id_text;
 
-// The identifier names a component of a Fortran structure, as "print" does in "json%print": an
-// ordinary identifier, whatever keyword it spells.
-inline bool component_name = false;
+// What its statement makes of the identifier just read, where Fortran overrides the word that it
+// spells. A name that a type declaration declares, as "print" in "integer :: print", is no keyword.
+// The name of a component, as "print" in "json%print" and "sum" in "x%sum", is no keyword and no
+// intrinsic function either: an ordinary identifier.
+enum class NameRole : std::uint8_t { as_spelt, declared, component };
+inline NameRole name_role = NameRole::as_spelt;
 
 // The module of the last module name. An unusable name stands for a substitute module.
 inline NAME_ENTRY* cur_module = nullptr;

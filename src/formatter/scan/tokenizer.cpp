@@ -12,6 +12,7 @@
 #include "core/style/parameters.hpp"
 #include "core/words.hpp"
 #include "formatter/scan/control_codes.hpp"
+#include "formatter/scan/declarations.hpp"
 #include "formatter/scan/free_form.hpp"
 #include "formatter/scan/numbers.hpp"
 #include "formatter/scan/punctuation.hpp"
@@ -29,6 +30,11 @@ Code previous_token = code::ignore;  // The one that `get_next` returned last.
 
 bool is_outer() { return parsing_mode == ParsingMode::outer; }
 
+// Code between bars may stand in a comment within a declaration, which it must leave as it was.
+TypeDeclaration outer_declaration;
+TypeDeclaration inner_declaration;
+TypeDeclaration& declaration() { return is_outer() ? outer_declaration : inner_declaration; }
+
 bool is_empty_line() { return std::ranges::all_of(cur0_prms->text(), is_blank); }
 
 // Words.
@@ -43,10 +49,16 @@ void take_word() {
 // In Fortran and Ratfor a '%' selects a component, whose name is no word of the language.
 bool names_component() { return previous_token == '%' && in_fortran_like(); }
 
+NameRole role_of_name() {
+  if (names_component()) return NameRole::component;
+  if (declaration().declares(parse_params.at_beginning)) return NameRole::declared;
+  return NameRole::as_spelt;
+}
+
 Code get_identifier() {
   take_word();
-  component_name = names_component();
-  if (component_name) return code::identifier;
+  name_role = role_of_name();
+  if (name_role != NameRole::as_spelt) return code::identifier;
   if (in_fortran_like()) {
     if (id_text == pformat) {
       params.in_format = true;
@@ -228,9 +240,10 @@ std::optional<Code> scan() {
 }  // namespace
 
 Code get_next() {
-  component_name = false;
+  name_role = NameRole::as_spelt;
   std::optional<Code> token = scan();
   while (!token) token = scan();
+  declaration().note(*token, parse_params.at_beginning);
 
   if (*token == code::new_module) {
     parse_params = {};

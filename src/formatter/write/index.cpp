@@ -117,6 +117,7 @@ std::string_view entry_font(const NAME_ENTRY& name) {
   const FORMAT& format = w_style.misc.format;
   switch (name.cat[params.lan_no]) {
     case cat::normal: {
+      if (identifier_info(name).component) return ordinary_font(name);
       const bool has_own_font = name.intrinsic_langs.contains(params.language) ||
                                 name.keyword_langs.contains(params.language);
       if (params.language == Language::tex && !has_own_font) return format.typewriter;
@@ -125,7 +126,7 @@ std::string_view entry_font(const NAME_ENTRY& name) {
     case cat::roman: return "";
     case cat::wildcard: return format.wildcard;
     case cat::typewriter: return format.typewriter;
-    default: return identifier_info(name).component ? identifier_font(name) : reserved_font(name);
+    default: return identifier_info(name).as_name ? identifier_font(name) : reserved_font(name);
   }
 }
 

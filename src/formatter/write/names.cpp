@@ -59,11 +59,16 @@ std::string_view reserved_font(const NAME_ENTRY& name) {
 
 std::string_view identifier_font(const NAME_ENTRY& name) {
   const FORMAT& format = w_style.misc.format;
-  const bool capitals = in_capitals(name);
   if (name.intrinsic_langs.contains(params.language)) return format.intrinsic;
   if (name.keyword_langs.contains(params.language)) {
-    return capitals ? format.KEYWORD : format.keyword;
+    return in_capitals(name) ? format.KEYWORD : format.keyword;
   }
+  return ordinary_font(name);
+}
+
+std::string_view ordinary_font(const NAME_ENTRY& name) {
+  const FORMAT& format = w_style.misc.format;
+  const bool capitals = in_capitals(name);
   if (name.text.size() == 1) return format.short_id;
   switch (definition_mark(name).kind) {
     case DefinitionKind::DUV_macro: return capitals ? format.DUV_MACRO : format.DUV_macro;

@@ -13,9 +13,11 @@ namespace mavo {
 inline bool output_protect = false;
 
 // The macro that sets a reserved word, and the one that sets any other word of the current
-// language.
+// language. Intrinsic functions and keywords have fonts of their own; the ordinary font is what
+// the word would have without them, as the name of a component does, whatever it spells.
 std::string_view reserved_font(const NAME_ENTRY& name);
 std::string_view identifier_font(const NAME_ENTRY& name);
+std::string_view ordinary_font(const NAME_ENTRY& name);
 
 // Words of the code need their special characters escaped; the author's index entries are TeX.
 enum class Spelling { escaped, as_tex };

@@ -18,6 +18,7 @@
 #include "formatter/scraps.hpp"
 #include "formatter/write/line_buffer.hpp"
 #include "formatter/write/meta_comments.hpp"
+#include "formatter/write/names.hpp"
 #include "formatter/xref/records.hpp"
 
 namespace mavo {
@@ -128,10 +129,13 @@ void app_word() {
   const Category category = stored == cat::normal ? cat::expr : stored;
   if (const auto& replacement = identifier_info(name).wv_macro) {
     app_replacement(*replacement, category);
-  } else if (name.reserved_langs.contains(params.language) && !component_name) {
+  } else if (name.reserved_langs.contains(params.language) && name_role == NameRole::as_spelt) {
     app(reserved_token(name.number));
     app_scrap(category, kEitherMode);
   } else {
+    // A component is set as any identifier, even where its word has a font of its own.
+    const bool is_component = name_role == NameRole::component;
+    if (is_component && identifier_font(name) != ordinary_font(name)) app(tok::COMPONENT);
     app(identifier_token(name.number));
     app_scrap(cat::expr, kEitherMode);
   }

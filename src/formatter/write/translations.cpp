@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "core/input/state.hpp"
 #include "core/names.hpp"
@@ -34,11 +35,15 @@ void out_indentation(int levels) {
   for (int i = 0; i < std::abs(levels); ++i) out_layout(levels > 0 ? tok::INDENT : tok::OUTDENT);
 }
 
-void out_word(Token token) {
+void out_word(Token token, bool is_component) {
   const NAME_ENTRY& name = name_dir[name_index(token)];
   if (params.N_mode) return out_str(name.text);
   if (output_protect) out_str("\\protect");
-  out_str(kind_of(token) == TokenKind::reserved ? reserved_font(name) : identifier_font(name));
+  if (kind_of(token) == TokenKind::reserved) {
+    out_str(reserved_font(name));
+  } else {
+    out_str(is_component ? ordinary_font(name) : identifier_font(name));
+  }
   out_name(Spelling::escaped, name);
 }
 
@@ -73,9 +78,10 @@ class Writer {
   void write(Token token) {
     if (is_byte(token)) return write_byte(low_byte(token));
     if (kind_of(token) == TokenKind::plain) return obey(token);
+    const bool is_component = std::exchange(component_next_, false);
     if (!output_on) return;
     if (kind_of(token) == TokenKind::module_name) return out_md_name(name_dir[name_index(token)]);
-    out_word(token);
+    out_word(token, is_component);
   }
 
   void write_byte(char c) const {
@@ -107,6 +113,7 @@ class Writer {
         break;
 
       case tok::MATHBIN: out_str("\\mathbin{"); break;
+      case tok::COMPONENT: component_next_ = true; break;
       default: write_layout(instruction);
     }
   }
@@ -167,6 +174,7 @@ class Writer {
   TextReader reader_;
   bool in_comment_ = false;
   bool in_meta_ = false;
+  bool component_next_ = false;  // The next name is a component's.
 };
 
 // A display ends with its paragraph, so of a last line break only the vertical space is left.

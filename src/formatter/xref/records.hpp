@@ -79,7 +79,8 @@ struct IdentifierInfo {
   XrefList xref;
   PerLanguage<DefinitionMark> defd;
   bool all_caps = false;   // The name has no lower-case letter.
-  bool component = false;  // Indexed as the name of a component, which is no reserved word.
+  bool as_name = false;    // Indexed where it is no reserved word: declared, or a component.
+  bool component = false;  // Indexed as the name of a component, which has no font of its own.
   std::optional<Replacement> wv_macro;
 };
 

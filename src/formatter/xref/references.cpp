@@ -81,13 +81,14 @@ void new_xref(NAME_ENTRY& name) {
 
   const bool is_definition = std::exchange(next_name.xref_switch, false);
   const bool is_too_short = name.text.size() == 1 && !next_name.index_short;
-  const bool is_keyword = is_reserved_word(name) && !component_name;
+  const bool is_keyword = is_reserved_word(name) && name_role == NameRole::as_spelt;
   if (!is_definition && (is_keyword || is_too_short)) return;
   next_name.index_short = false;
   if (params.no_xref) return;
 
   if (references_wanted) {
-    if (component_name) identifier_info(name).component = true;
+    if (name_role != NameRole::as_spelt) identifier_info(name).as_name = true;
+    if (name_role == NameRole::component) identifier_info(name).component = true;
     XrefList& list = identifier_info(name).xref;
     if (is_definition) {
       list.add_definition();

@@ -116,6 +116,25 @@ call json\MODprint(1)
 read\,(5,\ *) json\MODwrite
 json\MODtype=json\MODend+a\MODstop
 y=2)"},
+    {"a declared name is no keyword, in a type",
+     "type point\ninteger :: print = 0\nreal :: stop\ninteger :: type\ninteger :: read, write\n"
+     "logical :: exit\nend type point",
+     R"(type point
+  integer::print=0
+  real::stop
+  integer::type
+  integer::read, write
+  logical::exit
+end type point)"},
+    {"a declared name is no keyword, in a unit",
+     "subroutine s(x)\ninteger, intent(in) :: print\ncharacter(len=10) :: read\n"
+     "real, dimension(3) :: result\nreal :: result(3), a(n) = sum(b), exit\nend subroutine s",
+     R"(subroutine s(x)
+  integer, intent\,(in)::print
+  character\,(len=10)::read
+  real, dimension\,(3)::result
+  real::result(3), a(n)=sum(b), exit
+end subroutine s)"},
 };
 
 TEST(FortranRules, LayOutFortran90) {
@@ -150,6 +169,13 @@ case 1\Colon\
 
 default\Colon\
   break;
+  })"},
+    {"a declared name is no keyword", "subroutine s(a)\ninteger :: print, i; real :: stop;\n{ x; }",
+     R"(subroutine s(a)
+    integer::print, i;
+    real::stop;
+  {
+  x;
   })"},
 };
 

@@ -66,6 +66,8 @@ TEST(Tokens, Fonts) {
       {"defined here", "-c", code("@[ab;") + code("ab;"), R"(\\{ab}\QIN1{0};)"},
       {"defined elsewhere", "-c", code("@[ab;") + code("ab;"), R"(\\{ab}\QIN1{1};)"},
       {"no marks", "-c -f", code("@[ab;"), R"(\\{ab};)"},
+      {"a component has none of its own", "-n9 -n&", code("ab%sum = sum(ab%count)"),
+       R"(\\{ab}\MOD\\{sum}=\@{sum}(\\{ab}\MOD\\{count}))"},
       {"@w", "-c", "@ @w ab \\A\n@W cd .\n" + code("ab cd"), R"(\\{\A}\cd)"},
       {"@v", "-c", "@ @v + \"p\" *\n" + code("a+b"), R"(\|a\Qb{PLUS}{C}\|b)"},
       {"@v unused", "-c -o", "@ @v + \"p\" *\n" + code("a+b"), R"(\|a+\|b)"},
