@@ -60,6 +60,8 @@ void C_tag() {
 //
 // "if (c)" is an IF_like until something that can begin a statement follows, then an if_hd. With
 // its statement it is an IF_top, which stays open for an else and is a plain statement otherwise.
+// A preprocessor line after it, as "#ifdef W" before an else that only some builds have, becomes an
+// ignored scrap of the IF_top first, so the else after it still finds its if.
 
 void C_if_like() {
   if (window(if_like, lpar, expr, rpar)) {
@@ -104,6 +106,8 @@ void C_IF_top() {
     reduce_to(stmt, {.rule = 239, .take = 2, .move = -1}, s0, FORCE, s1);
   } else if (window(IF_top, IF_like, expr | stmt)) {
     look_elsewhere({.rule = 241, .move = +1});
+  } else if (window(IF_top, lproc)) {
+    look_elsewhere({.rule = 243, .move = +1});
   } else {
     squash(stmt, {.rule = 240, .take = 1, .move = -1});
   }

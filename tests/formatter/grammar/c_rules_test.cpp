@@ -198,5 +198,107 @@ TEST(CRules, LayOutCpp) {
   for (const LayoutCase& c : kCpp) expect_layout("-c++", c);
 }
 
+// Preprocessor lines among the branches of an if. The code of each row is written one line of its
+// page to a line. Without its preprocessor lines it has the page that the grammar gives it; with
+// them, each of them stands on a line of its own, at the margin, where it stands in the code.
+struct BranchesCase {
+  std::string_view name;
+  std::string_view code;
+};
+
+std::string joined(const Words& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  if (!text.empty()) text.pop_back();
+  return text;
+}
+
+void expect_lines_apart(std::string_view language, const BranchesCase& c) {
+  SCOPED_TRACE(c.name);
+  Words rest;
+  Words directives;                 // As the page shows them.
+  std::vector<std::size_t> places;  // Of the directives, among the lines of the page.
+  for (const std::string& line : split_lines(c.code)) {
+    if (line.starts_with('#')) {
+      places.push_back(rest.size() + places.size());
+      directives.push_back("\\" + line);
+    } else {
+      rest.push_back(line);
+    }
+  }
+  const Typeset without = format_code("-1 " + std::string(language), joined(rest));
+  ASSERT_THAT(without.run.console, HasSubstr("No errors were found."));
+  Words page = split_lines(page_of(without.tex));
+  ASSERT_EQ(page.size(), rest.size()) << without.tex;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    page.insert(page.begin() + static_cast<std::ptrdiff_t>(places[i]), directives[i]);
+  }
+  const std::string expected = joined(page);
+  expect_layout(language, {.name = c.name, .code = c.code, .page = expected});
+}
+
+const BranchesCase kBranchesApart[] = {
+    {"an else that some builds have", R"(void f(int x)
+{
+  if (x)
+    a = 1;
+#ifdef W
+  else
+    a = 3;
+#endif
+  b = 2;
+})"},
+    {"braced branches and lines in a row", R"(if (x)
+  {
+  a = 1;
+  }
+#ifdef W
+#ifndef V
+else
+  {
+  a = 3;
+  }
+#endif
+#endif
+b = 2;)"},
+    {"else if, with #else between the branches", R"(if (x)
+  a = 1;
+#ifdef W
+else if (y)
+  a = 2;
+#else
+else if (z)
+  a = 3;
+#endif
+else
+  a = 4;)"},
+    {"lines before the statement and before the else", R"(if (x)
+#ifdef W
+  a = 1;
+#endif
+else
+  a = 3;)"},
+    {"the else of an inner if", R"(if (a)
+  if (x)
+    a = 1;
+#if W
+  else
+    a = 3;
+#endif)"},
+};
+
+TEST(CRules, PreprocessorLinesBetweenBranches) {
+  for (const BranchesCase& c : kBranchesApart) {
+    expect_lines_apart("-c", c);
+    expect_lines_apart("-c++", c);
+  }
+  expect_lines_apart("-c++", {"words of C++ in the branches", R"(if (p)
+  delete p;
+#ifndef NDEBUG
+else
+  throw std::logic_error("no p");
+#endif)"});
+}
+
 }  // namespace
 }  // namespace mavo::test::grammar
