@@ -89,6 +89,18 @@ template <> int size<char>() { return 1; }
                   {"g++", "-std=c++20", "doc.C"}, "4 5 101\n");
 }
 
+// A "//" comment ends with its line, as the compilers read it, whatever it holds.
+TEST(Programs, ASlashSlashCommentEndsOnlyWithItsLine) {
+  const std::string code = R"(
+#include <stdio.h>
+#define N 2  // base*/ + 1
+int f(void) { return N; }  // base*/derived
+int main(void) { printf("%d\n", f()); }
+)";
+  expect_to_print("@c\n@ @a" + code, {"gcc", "-Wall", "-Werror", "doc.c"}, "2\n");
+  expect_to_print("@c++\n@ @a" + code, {"g++", "-Wall", "-Werror", "doc.C"}, "2\n");
+}
+
 TEST(Programs, FixedFormFortran) {
   expect_to_print(R"doc(@n
 @ @m FIRST(a) a
