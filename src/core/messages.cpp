@@ -37,6 +37,17 @@ std::string_view origin_name(Origin origin) {
   return kNames[static_cast<std::size_t>(origin)];
 }
 
+// What helps when a table is at its largest. Some tables fill up with a whole document; the others
+// with one section, or with one module or macro while it is written.
+std::string_view remedy_at_maximum(std::string_view abbrev) {
+  constexpr std::string_view kWholeDocument[] = {"b", "d",  "dt", "dx", "if", "m",
+                                                 "n", "nf", "op", "r",  "tt"};
+  const bool whole_document =
+      std::ranges::find(kWholeDocument, abbrev) != std::end(kWholeDocument) ||
+      (abbrev == "x" && !in_formatter());
+  return whole_document ? "Split the document into several." : "Split the section or module.";
+}
+
 void print_file_place(unsigned line, std::string_view kind, std::string_view name) {
   print(" (l. %u of %s file ", line, kind);
   print_in(wt_style.color_input_file, "%s)\n", name);
@@ -164,11 +175,15 @@ void confusion(std::string_view where, std::string_view what) {
 
 void overflow(std::string_view what, std::string_view abbrev) {
   const MEM_ENTRY* row = find_row(abbrev);
+  if (!row)
+    fatal(Origin::none, "!! Sorry, CAPACITY EXCEEDED:  ", nsprintf("%s contents too long.", what));
+  const std::string advice =
+      row->nunits < row->max
+          ? nsprintf("Use command-line option \"-y%s...\" to override default.", abbrev)
+          : std::string(remedy_at_maximum(abbrev));
   fatal(Origin::none, "!! Sorry, CAPACITY EXCEEDED:  ",
-        row ? nsprintf("Too many %s: current number is %lu, absolute max is %lu.  "
-                       "Use command-line option \"-y%s...\" to override default.",
-                       what, row->nunits, row->max, abbrev)
-            : nsprintf("%s contents too long.", what));
+        nsprintf("Too many %s: current number is %lu, absolute max is %lu.  %s", what, row->nunits,
+                 row->max, advice));
 }
 
 void new_sprm(std::string_view key, int value) {

@@ -73,5 +73,49 @@ TEST(Tables, EveryRowWorksAtItsMinimumAndItsMaximum) {
   }
 }
 
+// At its largest, a full table says what helps instead of naming the option that can go no higher.
+struct Full {
+  const char* name;
+  const char* program;
+  std::string code;
+  Words options;
+  const char* message;
+};
+
+std::string distinct_names(int count) {
+  std::string code;
+  for (int i = 0; i < count; ++i) code += "v" + std::to_string(i) + ";\n";
+  return code;
+}
+
+TEST(Tables, AFullTableAtItsMaximumSaysWhatHelps) {
+  const Full kFull[] = {
+      {"texts of one section",
+       "mavodoc",
+       "@ @a\n" + repeat("v;\n", 3000),
+       {},
+       "Too many texts: current number is 10239, absolute max is 10239.  "
+       "Split the section or module."},
+      {"texts of the whole document",
+       "mavogen",
+       repeat("@ @d A 1\n@a a;\n", 5200),
+       {"-ytt10000000"},
+       "Too many texts: current number is 10239, absolute max is 10239.  "
+       "Split the document into several."},
+      {"names",
+       "mavogen",
+       "@ @a\n" + distinct_names(10300),
+       {"-yn10239", "-yb1000000", "-ytt10000000"},
+       "Too many names: current number is 10239, absolute max is 10239.  "
+       "Split the document into several."},
+  };
+  for (const Full& c : kFull) {
+    const Result result =
+        Scratch(Files{{"doc.duv", "@c\n" + c.code}}).run(Words{c.program, "doc"} + c.options);
+    EXPECT_THAT(result.console, HasSubstr(c.message)) << c.name;
+    EXPECT_EQ(result.status, 1) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace mavo::test

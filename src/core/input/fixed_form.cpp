@@ -124,9 +124,8 @@ class Statement {
 
   std::string text_;
   std::vector<Comment> comments_;
-  char string_char_ = '\0';          // The quote of an open character constant.
-  std::size_t last_column_ = 0;      // Of the last line's text...
-  std::size_t trailing_blanks_ = 0;  // ...and the blanks typed between that and column 72.
+  char string_char_ = '\0';      // The quote of an open character constant.
+  std::size_t last_column_ = 0;  // Of the last line's text, its tabs expanded.
   // Comment lines between the halves of a character constant wait until it has ended.
   std::vector<std::string> waiting_comments_;
 };
@@ -141,7 +140,6 @@ void Statement::start(std::string_view card) {
 void Statement::append(std::string_view card, std::size_t columns_skipped) {
   const std::string_view line = without_trailing_blanks(card);
   last_column_ = line.size();
-  trailing_blanks_ = std::max(std::min(card.size(), kLastColumn), last_column_) - last_column_;
 
   const std::size_t start = text_.size();
   text_ += line.substr(std::min(columns_skipped, line.size()));
@@ -175,7 +173,9 @@ bool Statement::constant_runs_into(std::string_view card) const {
 
 void Statement::add_continuation(std::string& card) {
   if (constant_runs_into(card)) {
-    text_.append(trailing_blanks_, ' ');
+    // The compiler reads a line as 72 columns, so the constant holds blanks up to there, whether
+    // they were typed or not.
+    text_.append(std::max(kLastColumn, last_column_) - last_column_, ' ');
     append(card, kCodeStart);
     if (!string_char_ && !in_long_comment()) add_waiting_comments();
   } else {

@@ -103,8 +103,15 @@ bool is_first_inclusion(const std::string& name) {
 
 bool has_room_for_level() {
   if (incl_depth + 1 < prms.size()) return true;
-  err0_print(Origin::common, "Too many nested includes; %d allowed.  Increase with `-yid'.",
-             prms.size());
+  if (prms.size() < find_abbrev("id").max) {
+    err0_print(Origin::common, "Too many nested includes; %d allowed.  Increase with `-yid'.",
+               prms.size());
+  } else {
+    err0_print(Origin::common,
+               "Too many nested includes; %d allowed.  Nest them less deeply, and include no file "
+               "within itself.",
+               prms.size());
+  }
   return false;
 }
 

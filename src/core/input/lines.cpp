@@ -62,9 +62,13 @@ bool fits_line_buffer(std::size_t length) { return length < buf_size; }
 
 void line_too_long() {
   fatal(Origin::common, "Input line too long; ",
-        nsprintf("please use the `-ybs...' option to increase buffer size from its present value "
-                 "of %lu characters",
-                 buf_size));
+        buf_size < find_abbrev("bs").max
+            ? nsprintf("please use the `-ybs...' option to increase buffer size from its present "
+                       "value of %lu characters",
+                       buf_size)
+            : nsprintf("please break the line or the statement; %lu characters is the largest "
+                       "buffer size",
+                       buf_size));
 }
 
 void set_line(INPUT_PRMS& input, std::string_view text) {

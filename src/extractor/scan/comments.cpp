@@ -11,13 +11,14 @@ namespace {
 bool line_is_spliced() { return is_c_like(params.language) && cur0_prms->text().ends_with('\\'); }
 
 // Passes over a comment up to its end or that of the line. True when it goes on in the next line,
-// which has then been read.
+// which has then been read. A short comment ends with its line, as the compilers read it, whatever
+// it holds: a "*/" there ends nothing.
 bool skip_comment(bool is_long) {
   while (true) {
     take_while([](char c) { return c != '*' && c != '@'; });
     if (loc >= limit()) break;
     const char c = *loc++;
-    if (c == '*' && accept("/")) return false;
+    if (c == '*' && is_long && accept("/")) return false;
     if (c != '@') continue;
     if (ccode[*loc] == code::kNewModule) {
       scan_error("Section name ended in middle of comment %s", beginning_place());

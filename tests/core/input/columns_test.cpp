@@ -24,6 +24,12 @@ void check(const Words& options, const Case& c) {
 const std::string kGap(5, ' ');
 const std::string kMargin(6, ' ');
 
+// A character constant that runs on holds the blanks up to column 72.
+std::string to_column_72(std::string text) {
+  text.resize(72, ' ');
+  return text;
+}
+
 // clang-format off
 const Case kFixedForm[] = {
     {"continuation", "      x = 1\n     &+ 2\n\ty = 3\n",
@@ -43,9 +49,10 @@ const Case kFixedForm[] = {
     {"kept comment", "      x @/* a */\n", {"      x ;@</*> a */  "}},
     {"line break", "      x @/ /* a */\n", {"      x ;@/ </*> a */  "}},
     {"no comment in a constant", "      x = \"it's /* so\"\n", {"      x = \"it's /* so\"; "}},
-    {"constant that runs on", "      x = 'ab \n     & cd'\n", {"      x = 'ab  cd'; "}},
+    {"constant that runs on", "      x = 'ab \n     & cd'\n",
+     {to_column_72("      x = 'ab") + " cd'; "}},
     {"comment inside a constant", "      x = 'ab\nC why\n     &cd'\n",
-     {"      x = 'abcd'" + kGap + ";<//>why  "}},
+     {to_column_72("      x = 'ab") + "cd'" + kGap + ";<//>why  "}},
     {"doubled quote at column 72", "      x = '" + std::string(60, 'a') + "'\n     &'b'\n",
      {"      x = '" + std::string(60, 'a') + "''b'; "}},
     {"many comments", "      x" + repeat("/**/y", 60) + "\n", {"      x" + repeat("/**/y", 60) + "; "}},

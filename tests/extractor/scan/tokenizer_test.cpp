@@ -74,7 +74,7 @@ const std::string kCommentCarriedOn =
 TEST(Tokenizer, DropsOrKeepsComments) {
   const WrittenCase c_rows[] = {
       {"dropped", "a /* b */ c // d\ne", "a c\ne\n"},
-      {"a closer ends a short comment too", "a // b */ c", "a c\n"},
+      {"a closer inside a short comment ends nothing", "a // b */ c", "a\n"},
       {"kept", "a; /* b\n c */ d; // e", "a;/* b\\\n c */d;/* e*/\n", {"-v"}},
       {"one kept by command", "a; @/* b */ c; /* d */", "a;/* b */c;\n"},
       {"a closer inside a rewritten comment", "a; // b */ c", "a;/* b * / c*/\n", {"-v"}},

@@ -89,6 +89,18 @@ template <> int size<char>() { return 1; }
                   {"g++", "-std=c++20", "doc.C"}, "4 5 101\n");
 }
 
+// A "//" comment ends with its line, as the compilers read it, whatever it holds.
+TEST(Programs, ASlashSlashCommentEndsOnlyWithItsLine) {
+  const std::string code = R"(
+#include <stdio.h>
+#define N 2  // base*/ + 1
+int f(void) { return N; }  // base*/derived
+int main(void) { printf("%d\n", f()); }
+)";
+  expect_to_print("@c\n@ @a" + code, {"gcc", "-Wall", "-Werror", "doc.c"}, "2\n");
+  expect_to_print("@c++\n@ @a" + code, {"g++", "-Wall", "-Werror", "doc.C"}, "2\n");
+}
+
 TEST(Programs, FixedFormFortran) {
   expect_to_print(R"doc(@n
 @ @m FIRST(a) a
@@ -158,6 +170,46 @@ TEST(Programs, FreeFormChosenInsideADocumentOfAnotherLanguage) {
   folder.output_of({"mavogen0", "doc"});
   folder.output_of({"gfortran", "doc.c", "doc.f90"});
   EXPECT_EQ(folder.output_of({"./a.out"}), "=3\n");
+}
+
+// The compiler reads a fixed-form line as 72 columns, so a character constant that goes on to the
+// next line holds the blanks up to column 72, whether they were typed or not. The extracted code
+// must print what the code prints when it is compiled as it stands.
+struct Continued {
+  const char* name;
+  std::string code;
+};
+
+// clang-format off
+const Continued kContinuedConstants[] = {
+    {"untyped blanks", "      print *, '[ab\n     &cd]'\n"},
+    {"some typed blanks", "      print *, '[ab   \n     &cd]'\n"},
+    {"double quotes", "      print *, \"[ab\n     &cd]\"\n"},
+    {"a tab before the code", "\tprint *, '[ab\n     &cd]'\n"},
+    {"a doubled quote at the end", "      print *, '[it''\n     &s]'\n"},
+    {"a doubled quote at column 72, then untyped blanks",
+     "      print *, '[" + std::string(54, 'a') + "'\n     &'bb\n     &cd]'\n"},
+    {"a comment line between the halves", "      print *, '[ab\nC Why.\n     &cd]'\n"},
+    {"a format", "      write (*, 10)\n   10 format ('[ab\n     &cd]', i2)\n"},
+};
+// clang-format on
+
+TEST(Programs, FixedFormConstantsHoldTheBlanksUpToColumn72) {
+  const Files kLanguages = {{"@n", "doc.f"}, {"@n9", "doc.f90"}};
+  for (const Continued& c : kContinuedConstants) {
+    const std::string code = "      program p\n" + c.code + "      end\n";
+    for (const auto& [language, file] : kLanguages) {
+      const Scratch folder(Files{{"doc.duv", language + "\n@ @a\n" + code}, {"direct.f", code}});
+      folder.output_of({"gfortran", "direct.f", "-o", "direct"});
+      const std::string printed = folder.output_of({"./direct"});
+      for (const Words& layout : kLayouts) {
+        folder.output_of(Words{"mavogen0", "doc"} + layout);
+        SCOPED_TRACE(folder.read(file));
+        folder.output_of({"gfortran", "-ffixed-form", file, "-o", "program"});
+        EXPECT_EQ(folder.output_of({"./program"}), printed) << c.name << ", " << language;
+      }
+    }
+  }
 }
 
 // Each name that the compiler rejects must be blamed on the file and line where it was written.
