@@ -26,7 +26,8 @@ std::size_t fence = 0;
 
 // The commands that, like marks, only change how the code is written. A look ahead carries them out
 // on its way, wherever it may reach.
-constexpr char kMarkCommands[] = {escape::kLineInfo, escape::kPlainText, escape::kNModeText};
+constexpr char kMarkCommands[] = {escape::kLineInfo, escape::kStatementLine, escape::kPlainText,
+                                  escape::kNModeText};
 constexpr std::string_view kMarkEscapes(kMarkCommands, std::size(kMarkCommands));
 
 bool is_mark(Token token) {
