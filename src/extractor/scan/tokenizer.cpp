@@ -62,7 +62,7 @@ bool begins_section(std::string_view line) {
   return line.starts_with('@') && (line.size() == 1 || line[1] == ' ' || line[1] == '*');
 }
 
-// Ratfor: whether more than a comment stands in the line.
+// Whether more than a comment stands in the line.
 bool holds_code(std::string_view line) {
   const std::size_t first = line.find_first_not_of(" \t");
   if (first == std::string_view::npos) return false;
@@ -88,7 +88,7 @@ void mark_statement_line(std::string& text) {
       text += statement_line_mark();
     scanner.after_module = line.ends_with("@>");
     scanner.counted_line = 0;
-  } else if (!begins_section(line)) {
+  } else if (!begins_section(line) && holds_code(line)) {
     if (cur0_prms->first_line != scanner.counted_line) text += statement_line_mark();
     scanner.counted_line = cur0_prms->first_line + 1;
   }
@@ -109,7 +109,9 @@ void append_line_break(std::string& text) {
     if (scanner.scanning_defn) return;
     text += tok::kNewline;
     text += line_mark();
-    scanner.counted_line = cur0_prms->first_line + 1;
+    // A comment that no statement came before is a line of its own, and gives no line of code.
+    const std::string_view line = cur0_prms->text();
+    scanner.counted_line = cur0_prms->first_line + (line.empty() || holds_code(line) ? 1 : 0);
     // The newline that stands for an empty line must follow the mark that numbers it.
     if (only_empty_lines_count() && cur0_prms->text().empty()) text += tok::kNewline;
   } else {

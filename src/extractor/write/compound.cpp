@@ -20,10 +20,12 @@ bool must_expand() { return fortran_operators() && output.in_code(); }
 
 // Writes "=x+" behind the "x".
 void repeat_left_side(char sign) {
+  // Reported with its place, like any error, before the run ends.
   if (!params.ops_allowed) {
-    fatal(Origin::mavogen,
-          "!! Operators ++, --, +=, -=, *=, and /= are not allowed; they were turned off by "
-          "option \"-+\".");
+    err0_print(Origin::mavogen,
+               "!! Operators ++, --, +=, -=, *=, and /= are not allowed; they were turned off by "
+               "option \"-+\"");
+    fatal(Origin::none, "", "");
   }
   close_subscripts();
   const std::string_view statement = last_expression();

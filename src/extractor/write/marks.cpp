@@ -45,7 +45,9 @@ void write_mark(const Mark& mark) {
   if (mark.start == Start::fortran_comment) begin_ready_made_line();
   if (mark.start == Start::own_line) end_begun_line();
   out_str(mark.text);
-  if (mark.names) last_line_mark.written(*out_file);
+  if (!mark.names) return;
+  last_line_mark.written(*out_file);
+  source_place = last_line_mark;
 }
 
 void put_mark(Mark mark) {
