@@ -274,5 +274,53 @@ end
                    {"gfortran", "-cpp", "-fsyntax-only", "doc.f90"});
 }
 
+// Fixed form loses a line for each comment line and each continuation line, and gains one where
+// a statement is broken; Ratfor's constructs take lines of their own. The compiler must count each
+// statement at its document line all the same, whether the marks are directives or comments.
+struct StatementLines {
+  const char* what;
+  std::string
+      code;  // After "@n", "@* Code." and "@a": line 4 on. Ratfor when the options ask for it.
+  std::string options;
+  std::string called_at;  // Where each bad call stands in the document, in the order of the file.
+};
+
+void expect_calls_at(const StatementLines& row) {
+  SCOPED_TRACE(row.what);
+  const bool ratfor = row.options.find("-r") != std::string::npos;
+  const Scratch folder(
+      Files{{"doc.duv",
+             std::string(ratfor ? "" : "@n\n") + "@* Code.\n@a\n" + row.code + "@ @<Module@>=\n" +
+                 (ratfor ? "x = 3\ncall bad(1,,9)\n" : "c its comment\n      call bad(1,,9)\n")}});
+  const char mark = ratfor ? 'R' : 'N';
+  folder.output_of(
+      Words{"mavogen0", "doc", std::string("-pline_char_") + mark + "='#'", "-=doc.f"} +
+      split_words(row.options));
+  const std::string errors = folder.run({"gfortran", "-cpp", "-fsyntax-only", "doc.f"}).console;
+  std::string lines;
+  for (std::size_t at = 0; (at = errors.find("doc.duv:", at)) != std::string::npos; at += 8) {
+    const std::size_t end = errors.find(':', at + 8);
+    lines += errors.substr(at + 8, end - at - 8) + " ";
+  }
+  EXPECT_EQ(lines, row.called_at) << errors;
+}
+
+TEST(Programs, FixedFormStatementsStandAtTheirLines) {
+  const StatementLines kRows[] = {
+      {"a comment line", "      subroutine p\nc a comment\n      call bad(1,,2)\n      end\n", "",
+       "6 "},
+      {"continuation lines",
+       "      subroutine p(a,\n     &  b,\n     &  c)\n      call bad(1,,2)\n      end\n", "",
+       "7 "},
+      {"labels, FORMAT, blank lines and a module",
+       "      subroutine p\nC one\nC two\n\n   10 format (i3,\n     &  i4)\n"
+       "      call bad(1,,2)\n      @<Module@>\n      call bad(1,,3)\n      end\n",
+       "", "10 16 12 "},
+      {"kept comments",
+       "      subroutine p\nc a comment\nc another\n      call bad(1,,2)\n      end\n", "-v", "7 "},
+  };
+  for (const StatementLines& row : kRows) expect_calls_at(row);
+}
+
 }  // namespace
 }  // namespace mavo::test
