@@ -35,6 +35,12 @@ bool is_mark(Token token) {
          (token.kind() == TokenKind::escape && is_one_of(token.operand(), kMarkEscapes));
 }
 
+bool is_held(Token token) {
+  return lines_held && (token.kind() == TokenKind::line_mark ||
+                        (token.kind() == TokenKind::escape &&
+                         token.operand() == escape::kStatementLine));
+}
+
 bool leads_to_language(Token token, Language language) {
   return token.kind() == TokenKind::escape && static_cast<Language>(token.operand()) == language;
 }
@@ -106,6 +112,7 @@ bool pass_escape(Token token, Reach reach) {
 }
 
 bool pass(Token token, Reach reach) {
+  if (is_held(token)) return false;
   if (token.is(tok::kErased)) {
     skip(token);
     return true;

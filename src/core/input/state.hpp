@@ -39,7 +39,8 @@ struct INPUT_PRMS {
 
   bool in_long_cmnt = false;  // A "/*" comment is open at the end of the line.
   bool continues = false;     // Ratfor: this line goes on in the next.
-  bool continued = false;     // Ratfor: the line before went on in this one.
+  bool ends_statement = false;  // Ratfor: ...yet a statement ends in it, as after "{" or "case 1:".
+  bool continued = false;       // Ratfor: the statement of the line before goes on in this one.
   int open_parentheses = 0;   // Ratfor: how many the lines that go on have left open.
 
   std::string_view text() const { return {buffer, limit}; }

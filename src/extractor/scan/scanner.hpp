@@ -74,7 +74,6 @@ struct ScannerState {
   // The line of the document that the compiler will count the next line of fixed-form code as,
   // if nothing tells it otherwise.
   unsigned counted_line = 0;
-  bool after_module = false;  // Ratfor: the line before ended in a module's name.
 };
 
 inline ScannerState scanner;

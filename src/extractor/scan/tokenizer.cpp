@@ -81,12 +81,8 @@ void mark_statement_line(std::string& text) {
   if (line.empty()) {
     ++scanner.counted_line;
   } else if (translating_ratfor()) {
-    // The reader lets a line that ends in a module's name go on in the next, but the module's
-    // code ends its own lines.
-    const bool begins = !cur0_prms->continued || std::exchange(scanner.after_module, false);
-    if (begins && holds_code(line) && cur0_prms->first_line != scanner.counted_line)
+    if (!cur0_prms->continued && holds_code(line) && cur0_prms->first_line != scanner.counted_line)
       text += statement_line_mark();
-    scanner.after_module = line.ends_with("@>");
     scanner.counted_line = 0;
   } else if (!begins_section(line) && holds_code(line)) {
     if (cur0_prms->first_line != scanner.counted_line) text += statement_line_mark();
