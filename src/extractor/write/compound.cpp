@@ -20,12 +20,13 @@ bool must_expand() { return fortran_operators() && output.in_code(); }
 
 // Writes "=x+" behind the "x".
 void repeat_left_side(char sign) {
-  // Reported with its place, like any error, before the run ends.
+  // Reported with its place, like any error, and the run ends.
   if (!params.ops_allowed) {
-    err0_print(Origin::mavogen,
-               "!! Operators ++, --, +=, -=, *=, and /= are not allowed; they were turned off by "
-               "option \"-+\"");
-    fatal(Origin::none, "", "");
+    report_error(Origin::mavogen,
+                 "!! Operators ++, --, +=, -=, *=, and /= are not allowed; they were turned off by "
+                 "option \"-+\"",
+                 true, Severity::fatal);
+    wrap_up();
   }
   close_subscripts();
   const std::string_view statement = last_expression();
