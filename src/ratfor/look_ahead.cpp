@@ -36,9 +36,9 @@ bool is_mark(Token token) {
 }
 
 bool is_held(Token token) {
-  return lines_held && (token.kind() == TokenKind::line_mark ||
-                        (token.kind() == TokenKind::escape &&
-                         token.operand() == escape::kStatementLine));
+  return lines_held &&
+         (token.kind() == TokenKind::line_mark ||
+          (token.kind() == TokenKind::escape && token.operand() == escape::kStatementLine));
 }
 
 bool leads_to_language(Token token, Language language) {

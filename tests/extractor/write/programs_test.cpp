@@ -2,6 +2,7 @@
 // blamed on the right lines.
 
 #include "support/harness.hpp"
+#include "support/notes.hpp"
 
 namespace mavo::test {
 namespace {
@@ -320,6 +321,91 @@ TEST(Programs, FixedFormStatementsStandAtTheirLines) {
        "      subroutine p\nc a comment\nc another\n      call bad(1,,2)\n      end\n", "-v", "7 "},
   };
   for (const StatementLines& row : kRows) expect_calls_at(row);
+}
+
+// Each "NOTE" checks, as the program runs, that the compiler counts it at its document line.
+struct NotedCode {
+  const char* what;
+  std::string code;  // After the language's line and "@* Code.", with "@a" of its own.
+};
+
+TEST(Programs, FixedFormStatementsSeeTheirLinesWhenTheyRun) {
+  const std::string long_sum = repeat("1 + ", 20) + "1";
+  const NotedCode kRows[] = {
+      {"comment lines, blank lines and continuation lines", R"(@a
+c     ------------------------------------------------------------------
+C     A comment block before the program.
+c     ------------------------------------------------------------------
+      program p
+      integer i, j
+*     a comment line inside
+
+      i = 1 +
+     &    2
+      NOTE
+      j = i
+     1  + 3
+     2  + 4
+      NOTE
+      end
+)"},
+      {"labels, a FORMAT continued inside its string, DATA and COMMON", R"(@a
+      program p
+      integer k(3), total, i
+      character*40 text
+      common /c/ total
+      data k /1, 2, 3/
+      total = 0
+      do 10 i = 1, 3
+c        add one
+         total = total + k(i)
+   10 continue
+      NOTE
+      write (text, 100) total
+  100 format (' the tot
+     &al is ', i3)
+      NOTE
+      end
+)"},
+      {"a module with comment lines of its own, in the middle of a statement list", R"(@a
+      program p
+      integer i
+      i = 0
+      @<Count@>
+      NOTE
+      end
+@ @<Count@>=
+c     count
+c     once
+      i = i +
+     &    1
+      NOTE
+)"},
+      {"a statement that a long macro makes longer than a line",
+       "@m LONG " + long_sum + " + " + long_sum + R"(
+@a
+      program p
+      integer i
+      i = LONG
+      NOTE
+      i = LONG +
+     &    LONG
+      NOTE
+      end
+)"},
+  };
+  for (const auto& [language, line_char] : {std::pair{"@n", "N"}, std::pair{"@n9", "N90"}}) {
+    for (const NotedCode& row : kRows) {
+      SCOPED_TRACE(std::string(language) + ": " + row.what);
+      for (const Words& options : {Words{}, Words{"-v"}}) {
+        expect_notes_hold("mavogen0",
+                          std::string(language) + "\n@* Code.\n" + row.code +
+                              "@ @a\n      subroutine note(seen, want)\n"
+                              "      integer seen, want\n      print *, want, seen\n      end\n",
+                          line_char, options);
+      }
+    }
+  }
 }
 
 }  // namespace
