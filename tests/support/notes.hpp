@@ -57,7 +57,7 @@ inline Words notes_printed(std::string_view console) {
   for (std::size_t i = 0; i + 1 < words.size(); i += 2)
     notes.push_back(words[i] + '/' + words[i + 1]);
   notes = sorted(notes);
-  notes.erase(std::ranges::unique(notes).begin(), notes.end());
+  notes.erase(std::unique(notes.begin(), notes.end()), notes.end());
   return notes;
 }
 
