@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -38,6 +39,14 @@ void open_tex_file();
 
 // The run is about to end.
 void cls_files();
+
+// Once the document has been read, a message names the place that the program is working on, if
+// it knows one: the line of the document, and the name of its file.
+struct DocumentPlace {
+  unsigned line;
+  std::string_view file;
+};
+std::optional<DocumentPlace> place_in_document();
 
 // The name of a control code, for the message on conflicting letters.
 std::string_view ccode_name(char code);

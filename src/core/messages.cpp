@@ -76,8 +76,22 @@ void print_style_place() {
   print_char('\n');
 }
 
+// The document's own file, one of its include files, or its change file.
+void print_document_place(const DocumentPlace& place) {
+  const ChangeFile* const change = prms[0].change;
+  if (place.file == prms[0].source.name) {
+    print(" (l. %u)\n", place.line);
+  } else if (change != nullptr && place.file == change->input.name) {
+    print_file_place(place.line, "change", place.file);
+  } else {
+    print_file_place(place.line, "include", place.file);
+  }
+}
+
 void print_input_place() {
-  if (changing) {
+  if (const std::optional<DocumentPlace> place = place_in_document()) {
+    print_document_place(*place);
+  } else if (changing) {
     const INPUT_PRMS& change = cur_prms().change->input;
     print_file_place(change.line, "change", change.name);
   } else if (incl_depth == 0) {

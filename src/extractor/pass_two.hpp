@@ -46,8 +46,11 @@ struct LineMarkState {
   unsigned broken_lines = 0;      // Breaks in that file since.
 
   // The source line that a line of that file stands for.
-  std::uint32_t line_at(unsigned file_line) const {
-    return line + (file_line - next_output_line) - broken_lines;
+  std::uint32_t line_at(unsigned file_line) const { return counted_at(file_line) - broken_lines; }
+
+  // The line that the compiler gives a line of that file.
+  std::uint32_t counted_at(unsigned file_line) const {
+    return line + (file_line - next_output_line);
   }
 
   // The mark has just been written to `out`, whose next line stands for `line`.
@@ -68,5 +71,13 @@ struct LineMarkState {
 };
 
 inline LineMarkState last_line_mark;
+
+// The place in the document of the code being written, kept as a line mark would be, whether or
+// not marks are written: messages name it.
+inline LineMarkState source_place;
+
+// Where the next statement of fixed-form Fortran or Ratfor begins in the document, if pass one
+// said so: line 0 when it did not.
+inline LineMarkState next_statement;
 
 }  // namespace mavo

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "core/bytes.hpp"
@@ -106,6 +107,9 @@ std::string_view was_opened(std::string_view name) {
 }
 
 void cls_files() { release_header_files(); }
+
+// Every message of the formatter is about the line being read.
+std::optional<DocumentPlace> place_in_document() { return std::nullopt; }
 
 // A new module's lists are empty to begin with, and the formatter has no macros or keyword
 // handlers.

@@ -57,10 +57,12 @@ void report_buried_case(std::string_view unreachable) {
 
 }  // namespace
 
+// The cases are written after all of them have been read, so their statements keep their lines.
 Cases read_cases() {
   open_block();
   const Scoped level(brace_level, brace_level + 1);
   const Scoped protection(output.mac_protected);
+  const Scoped held(lines_held, true);
   DelimitedScan scan(kBraces, kParentheses);
   CaseHeads heads;
   Cases cases;

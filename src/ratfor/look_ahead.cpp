@@ -26,12 +26,19 @@ std::size_t fence = 0;
 
 // The commands that, like marks, only change how the code is written. A look ahead carries them out
 // on its way, wherever it may reach.
-constexpr char kMarkCommands[] = {escape::kLineInfo, escape::kPlainText, escape::kNModeText};
+constexpr char kMarkCommands[] = {escape::kLineInfo, escape::kStatementLine, escape::kPlainText,
+                                  escape::kNModeText};
 constexpr std::string_view kMarkEscapes(kMarkCommands, std::size(kMarkCommands));
 
 bool is_mark(Token token) {
   return token.kind() == TokenKind::section_mark || token.kind() == TokenKind::line_mark ||
          (token.kind() == TokenKind::escape && is_one_of(token.operand(), kMarkEscapes));
+}
+
+bool is_held(Token token) {
+  return lines_held &&
+         (token.kind() == TokenKind::line_mark ||
+          (token.kind() == TokenKind::escape && token.operand() == escape::kStatementLine));
 }
 
 bool leads_to_language(Token token, Language language) {
@@ -105,6 +112,7 @@ bool pass_escape(Token token, Reach reach) {
 }
 
 bool pass(Token token, Reach reach) {
+  if (is_held(token)) return false;
   if (token.is(tok::kErased)) {
     skip(token);
     return true;

@@ -21,6 +21,10 @@ inline int brace_level = 0;
 // While this is set, macro calls and definitions are tokens like any other.
 inline bool macros_held = false;
 
+// While this is set, line marks and the lines where statements begin are tokens like any other,
+// so that they are saved with the statements and take effect where those are written.
+inline bool lines_held = false;
+
 // The next token of a construct that is not yet complete.
 Token peek();
 

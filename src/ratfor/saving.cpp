@@ -74,7 +74,8 @@ void keep(Token token, std::string& text) {
   append(token, text);
   if (macros_held) return;
   if (token.is('`')) output.mac_protected = !output.mac_protected;
-  if (token.kind() == TokenKind::escape) keep_unexpanded(text);
+  if (token.kind() == TokenKind::escape && token.operand() == escape::kNoExpand)
+    keep_unexpanded(text);
   if (token.is_identifier() && is_unroll(token.name())) keep_unrolling(text);
 }
 

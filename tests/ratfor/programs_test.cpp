@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ratfor/ratfor_support.hpp"
+#include "support/notes.hpp"
 
 namespace mavo::test {
 namespace {
@@ -210,6 +211,128 @@ TEST(RatforPrograms, OutgrowNoTable) {
                            repeat("{\n", 120) + "print *, 3;" + repeat("}\n", 120) + "}";
   for (const std::string dialect : {"-r", "-r9"})
     EXPECT_EQ(printed_by(translate(code, dialect + " -ylb100")), split_words("-299 1 2 3"));
+}
+
+// The translator writes each construct on lines of its own, and reads the cases of a switch before
+// it writes them. Each "NOTE" checks, as the program runs, that the compiler counts it at its
+// document line all the same.
+TEST(RatforPrograms, StatementsSeeTheirLinesWhenTheyRun) {
+  const char* const kRows[] = {
+      R"(program p
+{
+  integer i, s
+  NOTE
+  s = 0
+  # a comment line
+  i = 1
+  while (i <= 3) {
+    NOTE
+    s = s + i
+    i = i + 1
+  }
+  NOTE
+  if (s > 10) {
+    s = 1
+  } else if (s > 5) {
+    NOTE
+  } else {
+    s = 2
+  }
+  NOTE
+  while (i > 0 &&
+         s > 0) {
+    i = i - 1
+  }
+  NOTE
+}
+)",
+      R"(program p
+{
+  integer i, k, s
+  s = 0
+  for (k = 1; k <= 2; k = k + 1)
+    s = s + k
+  NOTE
+  repeat {
+    NOTE
+    s = s - 1
+  } until (s < 2)
+  NOTE
+  k = 0
+  repeat {
+    k = k + 1
+    if (k < 2)
+      next
+    NOTE
+    break
+  }
+  NOTE
+  do i = 1, 2
+    s = s + 1
+  NOTE
+}
+)",
+      R"(program p
+{
+  integer s, k
+  s = 2
+  switch (s) {
+    case 1:
+      s = 0
+    case 2:
+      NOTE
+      @<Case two@>
+      NOTE
+    default:
+      NOTE
+  }
+  NOTE
+}
+
+@ @<Case two@>=
+NOTE
+k = 1
+)",
+      R"(program p
+{
+  integer s
+  s = 0
+  call sub(s)
+  NOTE
+}
+
+subroutine sub(s)
+{
+  integer s, j
+  NOTE
+  for (j = 1; j <= 2; j = j + 1) {
+    @<Step@>
+    NOTE
+  }
+  TWICE(s)
+  NOTE
+}
+
+@ @<Step@>=
+NOTE
+s = s + j
+if (s > 100) {
+  s = 100
+}
+NOTE
+)",
+  };
+  for (const auto& [language, line_char] : {std::pair{"@r", "R"}, std::pair{"@r9", "R90"}}) {
+    for (const char* row : kRows) {
+      SCOPED_TRACE(std::string(language) + ":\n" + row);
+      expect_notes_hold("mavogen",
+                        std::string(language) +
+                            "[-r;]\n@* Code.\n@m TWICE(x) x = x + 1; x = x + 1\n@a\n" + row +
+                            "@ @a\nsubroutine note(seen, want)\n{\n  integer seen, want\n"
+                            "  print *, want, seen\n}\n",
+                        line_char);
+    }
+  }
 }
 
 }  // namespace

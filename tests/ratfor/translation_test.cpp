@@ -87,7 +87,8 @@ TEST(RatforTranslation, Conditionals) {
        "i = 1;\nif (i > 1) print *, 1;\n@ @a\nelse print *, 2;\nif (i > 0) print *, 3;\n@ @a\n"
        "print *, i;\n@ @a\n@n\n      end",
        "C* 1: * | *line 3 \"t.duv\" | i=1 | IF(i.GT.1)THEN | print*,1 | C* :1 * | C* 2: * | "
-       "*line 6 \"t.duv\" | ELSE | print*,2 | ENDIF | IF(i.GT.0)THEN | print*,3 | ENDIF | "
+       "*line 6 \"t.duv\" | ELSE | print*,2 | ENDIF | *line 8 \"t.duv\" | IF(i.GT.0)THEN | "
+       "print*,3 | ENDIF | "
        "C* :2 * | C* 3: * | *line 9 \"t.duv\" | print*,i | C* :3 * | C* 4: * | "
        "*line 11 \"t.duv\" | C* 4: * | *line 13 \"t.duv\" | end | C* :4 *",
        "", "2 3 1"},
@@ -133,7 +134,8 @@ TEST(RatforTranslation, Loops) {
        "-r -rk --#",
        "program p { i = 0;\nrepeat i = i + 1;\n@ @a\nuntil (i > 2);\nwhile (i > 1) i = i - 1;\n"
        "@ @a\nprint *, i; }",
-       "C* 1: * | *line 3 \"t.duv\" | program p | i=0 | 90000 CONTINUE | i=i+1 | C* :1 * | "
+       "C* 1: * | *line 3 \"t.duv\" | program p | i=0 | *line 5 \"t.duv\" | 90000 CONTINUE | "
+       "i=i+1 | C* :1 * | "
        "C* 2: * | *line 6 \"t.duv\" | IF(.NOT.(i.GT.2))GOTO 90000 | 90003 IF(i.GT.1)THEN | i=i-1 | "
        "GOTO 90003 | ENDIF | C* :2 * | C* 3: * | *line 9 \"t.duv\" | print*,i | END | C* :3 *",
        "", "1"},
@@ -254,7 +256,7 @@ TEST(RatforTranslation, TheRestOfTheExtractorInsideConstructs) {
       {"the number of the output line, in a file that Fortran began", "-n -rk --#",
        "      a = 1\n      b = 2\n@ @a\n@r\nd = $OUTPUT_LINE;",
        "C* 1: * | *line 4 \"t.duv\" | a=1 | b=2 | C* :1 * | C* 2: * | *line 7 \"t.duv\" | "
-       "C* 2: * | *line 7 \"t.duv\" | d=11 | C* :2 *"},
+       "C* 2: * | *line 7 \"t.duv\" | d=12 | C* :2 *"},
   });
 }
 

@@ -4,6 +4,7 @@
 // As in the real programs, "@a" begins the code part, where Fortran and Ratfor are read by columns.
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "core/common.hpp"
@@ -50,6 +51,7 @@ void ini_tokens(Language) {}
 void predefine_macros() {}
 void open_tex_file() {}
 void cls_files() {}
+std::optional<DocumentPlace> place_in_document() { return std::nullopt; }
 std::string_view ccode_name(char) { return "UNKNOWN"; }
 const std::span<const CommandWord> mcmds;
 

@@ -24,7 +24,7 @@ constexpr std::size_t kLongestReport = 1999;
 std::string place() {
   if (phase == 1) return nsprintf("Input l. %u in %s", cur0_prms->line, cur0_prms->name);
   return nsprintf("Output l. %u in %s; near input l. %u", output_line(),
-                  params.out_fnames[lan_num(out_language)], last_line_mark.line);
+                  params.out_fnames[lan_num(out_language)], source_line());
 }
 
 // "Expanding A, B, C. "

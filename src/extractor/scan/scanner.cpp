@@ -12,10 +12,22 @@ void begin_column_mode() {
   parsing_mode = ParsingMode::outer;
 }
 
-TokenBytes<8> line_mark(unsigned increment) {
+namespace {
+
+NameNumber current_file() {
   NAME_ENTRY& file = id_lookup(cur0_prms->name);
   file.seen_langs = {};  // It is no identifier of any language, and must not be truncated as one.
-  return line_token(cur0_prms->first_line + increment, file.number);
+  return file.number;
+}
+
+}  // namespace
+
+TokenBytes<8> line_mark(unsigned increment) {
+  return line_token(cur0_prms->first_line + increment, current_file());
+}
+
+TokenBytes<8> statement_line_mark() {
+  return statement_line_token(cur0_prms->first_line, current_file());
 }
 
 std::string beginning_place() { return mod_trans("beginning in module", module_count); }

@@ -111,7 +111,11 @@ class TextBuilder {
   }
 
   // In column mode the code begins on the next line if the rest of this one has been dropped.
-  void store_line_position() { store_.append(line_mark(column_mode && loc > limit())); }
+  void store_line_position() {
+    const unsigned increment = column_mode && loc > limit();
+    store_.append(line_mark(increment));
+    scanner.counted_line = cur0_prms->first_line + increment;
+  }
 
   void store_mode() { store_escape(params.N_mode ? escape::kNModeText : escape::kPlainText); }
 

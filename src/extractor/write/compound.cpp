@@ -20,10 +20,13 @@ bool must_expand() { return fortran_operators() && output.in_code(); }
 
 // Writes "=x+" behind the "x".
 void repeat_left_side(char sign) {
+  // Reported with its place, like any error, and the run ends.
   if (!params.ops_allowed) {
-    fatal(Origin::mavogen,
-          "!! Operators ++, --, +=, -=, *=, and /= are not allowed; they were turned off by "
-          "option \"-+\".");
+    report_error(Origin::mavogen,
+                 "!! Operators ++, --, +=, -=, *=, and /= are not allowed; they were turned off by "
+                 "option \"-+\"",
+                 true, Severity::fatal);
+    wrap_up();
   }
   close_subscripts();
   const std::string_view statement = last_expression();

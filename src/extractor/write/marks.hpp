@@ -16,6 +16,9 @@ void out_section_end(unsigned section);
 // The line that tells the compiler where the next one came from.
 void out_line_mark(Token mark);
 
+// Where the next statement of fixed-form Fortran or Ratfor begins in the document.
+void out_statement_line(Token mark);
+
 // A Ratfor construct looks beyond its end for a word that would continue it, such as "else", and
 // passes the marks of what follows. If there is none, they belong after the construct's last lines.
 // While one of these lasts, the marks for the file being written wait, until `write_held_marks`;

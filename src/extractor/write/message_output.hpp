@@ -13,4 +13,8 @@ void out_msg(std::string_view message);
 // 1 before the file exists.
 unsigned output_line();
 
+// The line of the document that the code being written comes from: the one that a line mark
+// would name there.
+unsigned source_line();
+
 }  // namespace mavo

@@ -57,10 +57,10 @@ TEST(BuiltIns, WorkOnStringsInC) {
       {"not quoted", "", "$U(a)", "a", "! Argument of _U must be a quoted string"},
       {"mixed quotes", "", R"($TRANSLIT("a",'a',"b"))", "b", "Argument 1 of $TRANSLIT doesn't"},
       {"nothing to transliterate", "", R"($$TRANSLIT(abc,"a","b")x)", "x",
-       "\n! Argument 0 of $TRANSLIT must be a string.  (Output l. 2 in out; near input l. 0.) "
+       "\n! Argument 0 of $TRANSLIT must be a string.  (Output l. 2 in out; near input l. 5.) "
        "Expanding $$TRANSLIT. \n\nDone."},
       {"a set that is no string", "", R"($$TRANSLIT("abc",a,"b")x)", "abcx",
-       "\n! Argument 1 of $TRANSLIT must be a string.  (Output l. 2 in out; near input l. 0.) "
+       "\n! Argument 1 of $TRANSLIT must be a string.  (Output l. 2 in out; near input l. 5.) "
        "Expanding $$TRANSLIT. \n\nDone."},
   };
   expect_expansions("@c", rows);

@@ -125,7 +125,7 @@ TEST(MacroEngine, MessagesGivePlaceAndChain) {
   EXPECT_THAT(result.console, HasSubstr("IS ZERO.  (Input l. 5 in doc.duv.) \n"));
   EXPECT_THAT(result.console,
               ContainsRegex("\n! Internal function name \"nothing\" not defined\\.  \\(Output l\\. "
-                            "[0-9]+ in doc\\.c; near input l\\. 7\\.\\) Expanding A, B, C\\. \n"));
+                            "[0-9]+ in doc\\.c; near input l\\. 8\\.\\) Expanding A, B, C\\. \n"));
   EXPECT_THAT(folder.read("doc.c"), HasSubstr("Expanding A, B, C. \""));
   EXPECT_EQ(folder.run({"gcc", "-fsyntax-only", "doc.c"}).status, 0);
 }

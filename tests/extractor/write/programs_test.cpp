@@ -2,6 +2,7 @@
 // blamed on the right lines.
 
 #include "support/harness.hpp"
+#include "support/notes.hpp"
 
 namespace mavo::test {
 namespace {
@@ -324,6 +325,139 @@ end
                          {"doc.ch", "@n9\n@x\n  old_line\n@y\n\n  call in_change(1,,2)\n@z\n"}},
                    {"mavogen0", "doc", "doc.ch", "-pline_char_N90='#'"},
                    {"gfortran", "-cpp", "-fsyntax-only", "doc.f90"});
+}
+
+// Fixed form loses a line for each comment line and each continuation line, and gains one where
+// a statement is broken; Ratfor's constructs take lines of their own. The compiler must count each
+// statement at its document line all the same, whether the marks are directives or comments.
+struct StatementLines {
+  const char* what;
+  std::string
+      code;  // After "@n", "@* Code." and "@a": line 4 on. Ratfor when the options ask for it.
+  std::string options;
+  std::string called_at;  // Where each bad call stands in the document, in the order of the file.
+};
+
+void expect_calls_at(const StatementLines& row) {
+  SCOPED_TRACE(row.what);
+  const bool ratfor = row.options.find("-r") != std::string::npos;
+  const Scratch folder(
+      Files{{"doc.duv",
+             std::string(ratfor ? "" : "@n\n") + "@* Code.\n@a\n" + row.code + "@ @<Module@>=\n" +
+                 (ratfor ? "x = 3\ncall bad(1,,9)\n" : "c its comment\n      call bad(1,,9)\n")}});
+  const char mark = ratfor ? 'R' : 'N';
+  folder.output_of(
+      Words{"mavogen0", "doc", std::string("-pline_char_") + mark + "='#'", "-=doc.f"} +
+      split_words(row.options));
+  const std::string errors = folder.run({"gfortran", "-cpp", "-fsyntax-only", "doc.f"}).console;
+  std::string lines;
+  for (std::size_t at = 0; (at = errors.find("doc.duv:", at)) != std::string::npos; at += 8) {
+    const std::size_t end = errors.find(':', at + 8);
+    lines += errors.substr(at + 8, end - at - 8) + " ";
+  }
+  EXPECT_EQ(lines, row.called_at) << errors;
+}
+
+TEST(Programs, FixedFormStatementsStandAtTheirLines) {
+  const StatementLines kRows[] = {
+      {"a comment line", "      subroutine p\nc a comment\n      call bad(1,,2)\n      end\n", "",
+       "6 "},
+      {"continuation lines",
+       "      subroutine p(a,\n     &  b,\n     &  c)\n      call bad(1,,2)\n      end\n", "",
+       "7 "},
+      {"labels, FORMAT, blank lines and a module",
+       "      subroutine p\nC one\nC two\n\n   10 format (i3,\n     &  i4)\n"
+       "      call bad(1,,2)\n      @<Module@>\n      call bad(1,,3)\n      end\n",
+       "", "10 16 12 "},
+      {"kept comments",
+       "      subroutine p\nc a comment\nc another\n      call bad(1,,2)\n      end\n", "-v", "7 "},
+  };
+  for (const StatementLines& row : kRows) expect_calls_at(row);
+}
+
+// Each "NOTE" checks, as the program runs, that the compiler counts it at its document line.
+struct NotedCode {
+  const char* what;
+  std::string code;  // After the language's line and "@* Code.", with "@a" of its own.
+};
+
+TEST(Programs, FixedFormStatementsSeeTheirLinesWhenTheyRun) {
+  const std::string long_sum = repeat("1 + ", 20) + "1";
+  const NotedCode kRows[] = {
+      {"comment lines, blank lines and continuation lines", R"(@a
+c     ------------------------------------------------------------------
+C     A comment block before the program.
+c     ------------------------------------------------------------------
+      program p
+      integer i, j
+*     a comment line inside
+
+      i = 1 +
+     &    2
+      NOTE
+      j = i
+     1  + 3
+     2  + 4
+      NOTE
+      end
+)"},
+      {"labels, a FORMAT continued inside its string, DATA and COMMON", R"(@a
+      program p
+      integer k(3), total, i
+      character*40 text
+      common /c/ total
+      data k /1, 2, 3/
+      total = 0
+      do 10 i = 1, 3
+c        add one
+         total = total + k(i)
+   10 continue
+      NOTE
+      write (text, 100) total
+  100 format (' the tot
+     &al is ', i3)
+      NOTE
+      end
+)"},
+      {"a module with comment lines of its own, in the middle of a statement list", R"(@a
+      program p
+      integer i
+      i = 0
+      @<Count@>
+      NOTE
+      end
+@ @<Count@>=
+c     count
+c     once
+      i = i +
+     &    1
+      NOTE
+)"},
+      {"a statement that a long macro makes longer than a line",
+       "@m LONG " + long_sum + " + " + long_sum + R"(
+@a
+      program p
+      integer i
+      i = LONG
+      NOTE
+      i = LONG +
+     &    LONG
+      NOTE
+      end
+)"},
+  };
+  for (const auto& [language, line_char] : {std::pair{"@n", "N"}, std::pair{"@n9", "N90"}}) {
+    for (const NotedCode& row : kRows) {
+      SCOPED_TRACE(std::string(language) + ": " + row.what);
+      for (const Words& options : {Words{}, Words{"-v"}}) {
+        expect_notes_hold("mavogen0",
+                          std::string(language) + "\n@* Code.\n" + row.code +
+                              "@ @a\n      subroutine note(seen, want)\n"
+                              "      integer seen, want\n      print *, want, seen\n      end\n",
+                          line_char, options);
+      }
+    }
+  }
 }
 
 }  // namespace
