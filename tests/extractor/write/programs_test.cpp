@@ -404,7 +404,7 @@ c     ------------------------------------------------------------------
       {"labels, a FORMAT continued inside its string, DATA and COMMON", R"(@a
       program p
       integer k(3), total, i
-      character*40 text
+      character*80 text
       common /c/ total
       data k /1, 2, 3/
       total = 0
