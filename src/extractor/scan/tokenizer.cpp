@@ -7,6 +7,7 @@
 
 #include "core/commands.hpp"
 #include "core/dot_operators.hpp"
+#include "core/input/lines.hpp"
 #include "core/style/parameters.hpp"
 #include "core/tex_categories.hpp"
 #include "core/words.hpp"
@@ -55,11 +56,6 @@ bool advance_to_next_line() {
     while (more && cur0_prms->text().empty()) more = next_line();
   }
   return more;
-}
-
-// A new section begins in this line, which ends the code.
-bool begins_section(std::string_view line) {
-  return line.starts_with('@') && (line.size() == 1 || line[1] == ' ' || line[1] == '*');
 }
 
 // Whether more than a comment stands in the line.
