@@ -31,8 +31,7 @@ Branch next_branch(HeldComments& comments, NameNumber keyword, NameNumber combin
   if (combined) return Branch::repeated;
 
   // A module is the whole branch, whatever it begins with: its marks belong after the ELSE.
-  if (glance().kind() == TokenKind::module_reference || !is_word(peek(), keyword))
-    return Branch::plain;
+  if (module_comes_next() || !is_word(peek(), keyword)) return Branch::plain;
   skip(peek());
   return Branch::repeated;
 }

@@ -154,6 +154,14 @@ Token glance() {
   return unread.empty() ? kEnd : first_unit(unread);
 }
 
+bool module_comes_next() {
+  for (const Token token : units(cur_state().unread)) {
+    if (token.kind() != TokenKind::escape || token.operand() != escape::kStatementLine)
+      return token.kind() == TokenKind::module_reference;
+  }
+  return false;
+}
+
 void skip(Token token) { cur_state().unread.remove_prefix(token.size()); }
 
 bool accept(char token) {

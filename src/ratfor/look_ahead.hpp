@@ -42,6 +42,9 @@ Token peek_after_construct();
 // written.
 Token glance();
 
+// Whether a module's name stands next in the top level, past the lines where statements begin.
+bool module_comes_next();
+
 // What peeking gives when there is no more text.
 inline bool is_end(Token token) { return token.is(tok::kErased); }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <random>
+#include <regex>
 #include <string>
 
 #include "ratfor/random_program.hpp"
@@ -44,6 +45,26 @@ TEST_P(RatforSeed, CutShortEndsWithAMessage) {
   EXPECT_EQ(translation.status, 1);
   EXPECT_THAT(translation.console, HasSubstr("Output ended"));
   EXPECT_THAT(translation.fortran, HasSubstr("RATFOR ERROR"));
+}
+
+// Marks and the blank lines that keep statements at their lines are all that "--#" adds.
+std::string without_marks(const std::string& fortran) {
+  static const std::regex kMark(R"([*!]line \d+ ".*"|[C!]\* :?\d+:? \* )");
+  std::string kept;
+  for (const std::string& line : split_lines(fortran)) {
+    if (line.find_first_not_of(' ') == std::string::npos || std::regex_match(line, kMark)) continue;
+    kept += line + '\n';
+  }
+  return kept;
+}
+
+TEST_P(RatforSeed, MarksChangeNoStatement) {
+  const RandomProgram program = random_program(GetParam());
+  SCOPED_TRACE(program.options + "\n" + program.ratfor);
+  const Translation plain = translate(program.ratfor, program.options, program.definitions);
+  const Translation marked =
+      translate(program.ratfor, program.options + " --#", program.definitions);
+  EXPECT_EQ(without_marks(marked.fortran), without_marks(plain.fortran));
 }
 
 INSTANTIATE_TEST_SUITE_P(Random, RatforSeed, testing::Range(std::uint32_t{0}, seed_count()));

@@ -92,6 +92,11 @@ TEST(RatforTranslation, Conditionals) {
        "C* :2 * | C* 3: * | *line 9 \"t.duv\" | print*,i | C* :3 * | C* 4: * | "
        "*line 11 \"t.duv\" | C* 4: * | *line 13 \"t.duv\" | end | C* :4 *",
        "", "2 3 1"},
+      {"a module is the whole branch of its else, whatever it begins with", "-r -rk --#",
+       "if (a) x=1;\nelse\n@<P@>\n@ @<P@>=\nif (b) x=2;",
+       "C* 1: * | *line 3 \"t.duv\" | IF(a)THEN | x=1 | *line 5 \"t.duv\" | ELSE | C* 2: * | "
+       "*line 7 \"t.duv\" | IF(b)THEN | x=2 | ENDIF | ENDIF | C* :2 * | *line 6 \"t.duv\" | "
+       "C* :1 *"},
   });
 }
 
