@@ -328,27 +328,21 @@ end
 }
 
 // Fixed form loses a line for each comment line and each continuation line, and gains one where
-// a statement is broken; Ratfor's constructs take lines of their own. The compiler must count each
-// statement at its document line all the same, whether the marks are directives or comments.
+// a statement is broken. The compiler must count each statement at its document line all the same.
 struct StatementLines {
   const char* what;
-  std::string
-      code;  // After "@n", "@* Code." and "@a": line 4 on. Ratfor when the options ask for it.
+  std::string code;  // After "@n", "@* Code." and "@a": line 4 on.
   std::string options;
   std::string called_at;  // Where each bad call stands in the document, in the order of the file.
 };
 
 void expect_calls_at(const StatementLines& row) {
   SCOPED_TRACE(row.what);
-  const bool ratfor = row.options.find("-r") != std::string::npos;
   const Scratch folder(
-      Files{{"doc.duv",
-             std::string(ratfor ? "" : "@n\n") + "@* Code.\n@a\n" + row.code + "@ @<Module@>=\n" +
-                 (ratfor ? "x = 3\ncall bad(1,,9)\n" : "c its comment\n      call bad(1,,9)\n")}});
-  const char mark = ratfor ? 'R' : 'N';
-  folder.output_of(
-      Words{"mavogen0", "doc", std::string("-pline_char_") + mark + "='#'", "-=doc.f"} +
-      split_words(row.options));
+      Files{{"doc.duv", "@n\n@* Code.\n@a\n" + row.code +
+                            "@ @<Module@>=\nc its comment\n      call bad(1,,9)\n"}});
+  folder.output_of(Words{"mavogen0", "doc", "-pline_char_N='#'", "-=doc.f"} +
+                   split_words(row.options));
   const std::string errors = folder.run({"gfortran", "-cpp", "-fsyntax-only", "doc.f"}).console;
   std::string lines;
   for (std::size_t at = 0; (at = errors.find("doc.duv:", at)) != std::string::npos; at += 8) {
