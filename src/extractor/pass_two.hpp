@@ -76,8 +76,10 @@ inline LineMarkState last_line_mark;
 // not marks are written: messages name it.
 inline LineMarkState source_place;
 
-// Where the next statement of fixed-form Fortran or Ratfor begins in the document, if pass one
-// said so: line 0 when it did not.
-inline LineMarkState next_statement;
+// The writer has broken a line of `out` in two, which both records above must count.
+inline void count_break(const OutputFile& out) {
+  last_line_mark.count_break(out);
+  source_place.count_break(out);
+}
 
 }  // namespace mavo

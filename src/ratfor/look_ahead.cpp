@@ -35,10 +35,12 @@ bool is_mark(Token token) {
          (token.kind() == TokenKind::escape && is_one_of(token.operand(), kMarkEscapes));
 }
 
+bool is_statement_line(Token token) {
+  return token.kind() == TokenKind::escape && token.operand() == escape::kStatementLine;
+}
+
 bool is_held(Token token) {
-  return lines_held &&
-         (token.kind() == TokenKind::line_mark ||
-          (token.kind() == TokenKind::escape && token.operand() == escape::kStatementLine));
+  return lines_held && (token.kind() == TokenKind::line_mark || is_statement_line(token));
 }
 
 bool leads_to_language(Token token, Language language) {
@@ -156,8 +158,7 @@ Token glance() {
 
 bool module_comes_next() {
   for (const Token token : units(cur_state().unread)) {
-    if (token.kind() != TokenKind::escape || token.operand() != escape::kStatementLine)
-      return token.kind() == TokenKind::module_reference;
+    if (!is_statement_line(token)) return token.kind() == TokenKind::module_reference;
   }
   return false;
 }

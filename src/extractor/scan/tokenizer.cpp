@@ -70,7 +70,7 @@ bool holds_code(std::string_view line) {
 // Fixed form joins a statement's lines and drops its comment lines, and the translator of Ratfor
 // writes constructs on lines of its own; either way the compiler's count of lines drifts from the
 // document's. So the writer is told the line where a statement begins, in fixed form when it is
-// not the one the compiler would count, and in Ratfor always.
+// not the one the compiler would count, and in Ratfor unless a mark has just numbered it.
 void mark_statement_line(std::string& text) {
   if (scanner.scanning_defn || scanner.scanning_meta) return;
   const std::string_view line = cur0_prms->text();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
-#include <utility>
 
 #include "core/allocator.hpp"
 #include "core/bytes.hpp"
@@ -14,6 +13,7 @@
 #include "extractor/write/do_labels.hpp"
 #include "extractor/write/fortran_columns.hpp"
 #include "extractor/write/line_count.hpp"
+#include "extractor/write/marks.hpp"
 #include "extractor/write/output_language.hpp"
 
 namespace mavo {
@@ -126,7 +126,7 @@ void align_with_document(const LineMarkState& named) {
 }
 
 void begin_statement() {
-  const LineMarkState named = std::exchange(next_statement, {});
+  const LineMarkState named = take_statement_line();
   align_with_document(named);
   if (named.line == 0) return;
   source_place = named;
@@ -169,8 +169,7 @@ bool make_room(char c, Quoting quoting) {
     }
   }
   const bool blank_owed = line.blank_owed;
-  last_line_mark.count_break(*out_file);
-  source_place.count_break(*out_file);
+  count_break(*out_file);
   continue_statement();
   if (blank_owed) line.outp_buf += ' ';
   return true;

@@ -29,6 +29,10 @@ OutputFile* holding_for = nullptr;  // The file whose marks wait, while they do.
 OutputFile* held_for = nullptr;     // The file of those that wait.
 std::vector<Mark> held;
 
+// Where the next statement of fixed-form Fortran or Ratfor begins in the document, if pass one
+// said so: line 0 when it did not.
+LineMarkState next_statement;
+
 bool marks_are_written() { return params.line_info && !cur_state().in_directive; }
 
 // No file has a line mark until it has been written: the line that it cuts short, if any, needs no
@@ -96,6 +100,8 @@ void out_statement_line(Token mark) {
   }
   put_mark({.start = Start::statement, .text = {}, .names = names});
 }
+
+LineMarkState take_statement_line() { return std::exchange(next_statement, {}); }
 
 // A construct may look beyond its end more than once, and the first look may have left its file.
 MarksHeldBack::MarksHeldBack() : file_(holding_for, held.empty() ? out_file : held_for) {}
