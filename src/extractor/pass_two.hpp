@@ -72,14 +72,4 @@ struct LineMarkState {
 
 inline LineMarkState last_line_mark;
 
-// The place in the document of the code being written, kept as a line mark would be, whether or
-// not marks are written: messages name it.
-inline LineMarkState source_place;
-
-// The writer has broken a line of `out` in two, which both records above must count.
-inline void count_break(const OutputFile& out) {
-  last_line_mark.count_break(out);
-  source_place.count_break(out);
-}
-
 }  // namespace mavo

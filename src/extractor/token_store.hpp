@@ -14,6 +14,7 @@
 #include "core/allocator.hpp"
 #include "core/languages.hpp"
 #include "core/names.hpp"
+#include "extractor/source_lines.hpp"
 #include "extractor/tokens.hpp"
 
 namespace mavo {
@@ -43,8 +44,9 @@ struct TEXT_INFO {
   std::string_view body() const { return tokens.substr(body_offset); }
 };
 
-// An area of token bytes with the records of its texts. Appended bytes form the open text, until
-// finish_text gives them a record. A full area ends the run.
+// An area of token bytes with the records of its texts, and the lines that its bytes were read
+// from. Appended bytes form the open text, until finish_text gives them a record. A full area ends
+// the run.
 class TokenStore {
  public:
   TokenStore() = default;
@@ -56,7 +58,19 @@ class TokenStore {
 
   // The bytes appended since the last text was finished; truncate keeps the first `size`.
   std::string_view open_text() const { return {tok_mem_.begin() + start_, tok_mem_.end()}; }
-  void truncate(std::size_t size) { tok_mem_.truncate(start_ + size); }
+  void truncate(std::size_t size) {
+    tok_mem_.truncate(start_ + size);
+    lines_.truncate(start_ + size);
+  }
+
+  // The bytes appended from now on were read from `place`.
+  void note_line(SourceLine place) { lines_.note(tok_mem_.size(), place); }
+
+  // Whether `byte` points into the area, and if so, where the byte was read from.
+  bool holds(const char* byte) const { return byte >= tok_mem_.begin() && byte < tok_mem_.end(); }
+  SourceLine line_of(const char* byte) const {
+    return lines_.at(static_cast<std::size_t>(byte - tok_mem_.begin()));
+  }
 
   // Makes the open text a finished one. The caller fills in the rest of the record.
   TEXT_INFO& finish_text(TextKind kind, Language language);
@@ -71,6 +85,7 @@ class TokenStore {
  private:
   Table<TEXT_INFO> text_info_;  // Like name 0, record 0 is never given out.
   Table<char> tok_mem_;
+  LineNotes lines_;
   std::size_t start_ = 0;  // Of the open text.
 };
 

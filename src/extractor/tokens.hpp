@@ -81,11 +81,8 @@ namespace escape {
 inline constexpr char kOutputFile = 0x00;  // Operands: 1 for "@O" else 0, and the name's token.
 inline constexpr char kNoExpand = 0xCD;    // The next identifier is not a macro call.
 inline constexpr char kLineInfo = 0xCE;    // Operand: the new value of the line-information switch.
-// Operands as a line mark's: the line of the document where the next statement of fixed-form
-// Fortran or Ratfor begins, and its file. The writer aligns the statement with it.
-inline constexpr char kStatementLine = 0xCF;
-inline constexpr char kPlainText = 0xF0;  // Both ends of a code text.
-inline constexpr char kNModeText = 0xF1;  // Both ends of a code text that was read in N mode.
+inline constexpr char kPlainText = 0xF0;   // Both ends of a code text.
+inline constexpr char kNModeText = 0xF1;   // Both ends of a code text that was read in N mode.
 }  // namespace escape
 
 enum class TokenKind : std::uint8_t {
@@ -134,7 +131,7 @@ class Token {
   }
   constexpr std::uint16_t section() const { return number(0, tok::kFirstMark); }
 
-  // The line of a line mark or of a statement-line escape, and the name record of its file.
+  // The line of a line mark, and the name record of its file.
   constexpr std::uint32_t line() const { return number(2, 0) * 0x10000U + number(4, 0); }
   constexpr std::uint16_t file() const { return number(6, 0); }
 
@@ -179,7 +176,6 @@ constexpr Token first_long_token(std::string_view text) {
   if (first == tok::kDotOperator) return take(TokenKind::dot_operator, 2);
   if (first == tok::kEscape) {
     if (second == escape::kOutputFile) return take(TokenKind::escape, 5);
-    if (second == escape::kStatementLine) return take(TokenKind::escape, 8);
     return take(TokenKind::escape, second == escape::kLineInfo ? 3 : 2);
   }
   if (first < tok::kFirstModule) return take(TokenKind::identifier, 2);
@@ -314,12 +310,6 @@ constexpr TokenBytes<8> line_token(std::uint32_t line, std::size_t file) {
   const auto low = two_bytes(line).bytes;
   const auto name = two_bytes(file).bytes;
   return {{tok::kFirstMark, 0, high[0], high[1], low[0], low[1], name[0], name[1]}};
-}
-constexpr TokenBytes<8> statement_line_token(std::uint32_t line, std::size_t file) {
-  TokenBytes<8> token = line_token(line, file);
-  token.bytes[0] = tok::kEscape;
-  token.bytes[1] = escape::kStatementLine;
-  return token;
 }
 constexpr TokenBytes<2> parameter_token(std::size_t index) {
   return {{tok::kParameter, static_cast<char>(index)}};

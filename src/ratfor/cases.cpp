@@ -57,12 +57,10 @@ void report_buried_case(std::string_view unreachable) {
 
 }  // namespace
 
-// The cases are written after all of them have been read, so their statements keep their lines.
 Cases read_cases() {
   open_block();
   const Scoped level(brace_level, brace_level + 1);
   const Scoped protection(output.mac_protected);
-  const Scoped held(lines_held, true);
   DelimitedScan scan(kBraces, kParentheses);
   CaseHeads heads;
   Cases cases;
@@ -78,8 +76,10 @@ Cases read_cases() {
     if (scan.depth() == 1 && is_word(token, id_case, id_default)) {
       skip(token);
       cases.push_back(is_word(token, id_case) ? heads.read_case() : heads.read_default());
+    } else if (cases.empty()) {
+      keep(token, unreachable);
     } else {
-      keep(token, cases.empty() ? unreachable : cases.back().txt);
+      keep(token, cases.back().txt);
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ratfor/constructs.hpp"
+#include "ratfor/saving.hpp"
 
 namespace mavo::ratfor {
 
@@ -14,7 +15,7 @@ struct Case {
   bool is_default = false;
   Label label{};           // Of its statements, if anything jumps straight there.
   std::string case_txt{};  // The tokens of its value...
-  std::string txt{};       // ...and of its statements.
+  PlacedText txt{};        // ...and of its statements.
 };
 
 using Cases = std::vector<Case>;

@@ -31,7 +31,8 @@ Branch next_branch(HeldComments& comments, NameNumber keyword, NameNumber combin
   if (combined) return Branch::repeated;
 
   // A module is the whole branch, whatever it begins with: its marks belong after the ELSE.
-  if (module_comes_next() || !is_word(peek(), keyword)) return Branch::plain;
+  if (glance().kind() == TokenKind::module_reference || !is_word(peek(), keyword))
+    return Branch::plain;
   skip(peek());
   return Branch::repeated;
 }
@@ -56,7 +57,7 @@ void x_if() {
     put_line(id_ELSE);
     stmt();
   }
-  put_line(id_ENDIF, level->construct_name);
+  put_own_line(id_ENDIF, level->construct_name);
   comments.flush();
 }
 
@@ -73,7 +74,7 @@ void x_where() {
     put_line(id_ELSE, id_WHERE);
     stmt();
   }
-  put_line(id_ENDWHERE, level->construct_name);
+  put_own_line(id_ENDWHERE, level->construct_name);
   comments.flush();
 }
 

@@ -43,7 +43,7 @@ void out_cmd(char letter, std::string_view operands, std::string_view prefix) {
 }
 
 void out_first_cmd(char letter, std::string_view operands) {
-  if (is_echoed(letter) && may_continue()) put_line(id_CONTINUE);
+  if (is_echoed(letter) && may_continue()) put_own_line(id_CONTINUE);
   out_cmd(letter, operands);
 }
 

@@ -97,14 +97,21 @@ void put_piece(std::string_view saved_text) {
   for (Token token = peek(); !is_end(token); token = peek()) write_next(token);
 }
 
+void put_piece(const PlacedText& saved_text) {
+  if (saved_text.tokens.empty()) return;
+  const SavedTextReader reader(saved_text.tokens, saved_text.lines);
+  for (Token token = peek(); !is_end(token); token = peek()) write_next(token);
+}
+
 void begin_labelled(Label label) {
   if (label.number == 0) return;
   // A statement has room for one label, and the author may have given it one already.
-  if (label_is_pending()) put_line(id_CONTINUE);
+  if (label_is_pending()) put_own_line(id_CONTINUE);
   put(label);
 }
 
 void put_target(const Target& target) {
+  const OwnStatements own;
   if (target.used) put_labelled(target.label, id_CONTINUE);
 }
 

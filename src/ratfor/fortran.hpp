@@ -12,9 +12,12 @@
 
 #include "core/names.hpp"
 #include "core/reserved.hpp"
+#include "core/scoped.hpp"
 #include "extractor/tokens.hpp"
 #include "extractor/write/output_state.hpp"
+#include "extractor/write/statement_lines.hpp"
 #include "ratfor/constructs.hpp"
+#include "ratfor/saving.hpp"
 
 namespace mavo::ratfor {
 
@@ -37,6 +40,7 @@ void put_piece(NameNumber word);
 void put_piece(char token);
 void put_piece(Label label);
 void put_piece(std::string_view saved_text);
+void put_piece(const PlacedText& saved_text);
 
 template <class... Pieces>
 void put(const Pieces&... pieces) {
@@ -48,6 +52,18 @@ void put_line(const Pieces&... pieces) {
   put(pieces..., '\n');
 }
 
+// While one of these lasts, the statements written are the translator's own, which hold none of
+// the author's code: only the statements that do are put at their lines of the document.
+struct [[nodiscard]] OwnStatements {
+  Scoped<bool> own{writing_own_statements, true};
+};
+
+template <class... Pieces>
+void put_own_line(const Pieces&... pieces) {
+  const OwnStatements own;
+  put_line(pieces...);
+}
+
 // Puts a label, unless it is none, into the label columns of the statement that follows.
 void begin_labelled(Label label);
 
@@ -55,6 +71,12 @@ template <class... Pieces>
 void put_labelled(Label label, const Pieces&... pieces) {
   begin_labelled(label);
   put_line(pieces...);
+}
+
+template <class... Pieces>
+void put_own_labelled(Label label, const Pieces&... pieces) {
+  const OwnStatements own;
+  put_labelled(label, pieces...);
 }
 
 // A CONTINUE for the target to label, if anything jumps there.

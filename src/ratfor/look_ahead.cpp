@@ -26,21 +26,12 @@ std::size_t fence = 0;
 
 // The commands that, like marks, only change how the code is written. A look ahead carries them out
 // on its way, wherever it may reach.
-constexpr char kMarkCommands[] = {escape::kLineInfo, escape::kStatementLine, escape::kPlainText,
-                                  escape::kNModeText};
+constexpr char kMarkCommands[] = {escape::kLineInfo, escape::kPlainText, escape::kNModeText};
 constexpr std::string_view kMarkEscapes(kMarkCommands, std::size(kMarkCommands));
 
 bool is_mark(Token token) {
   return token.kind() == TokenKind::section_mark || token.kind() == TokenKind::line_mark ||
          (token.kind() == TokenKind::escape && is_one_of(token.operand(), kMarkEscapes));
-}
-
-bool is_statement_line(Token token) {
-  return token.kind() == TokenKind::escape && token.operand() == escape::kStatementLine;
-}
-
-bool is_held(Token token) {
-  return lines_held && (token.kind() == TokenKind::line_mark || is_statement_line(token));
 }
 
 bool leads_to_language(Token token, Language language) {
@@ -114,7 +105,6 @@ bool pass_escape(Token token, Reach reach) {
 }
 
 bool pass(Token token, Reach reach) {
-  if (is_held(token)) return false;
   if (token.is(tok::kErased)) {
     skip(token);
     return true;
@@ -156,13 +146,6 @@ Token glance() {
   return unread.empty() ? kEnd : first_unit(unread);
 }
 
-bool module_comes_next() {
-  for (const Token token : units(cur_state().unread)) {
-    if (!is_statement_line(token)) return token.kind() == TokenKind::module_reference;
-  }
-  return false;
-}
-
 void skip(Token token) { cur_state().unread.remove_prefix(token.size()); }
 
 bool accept(char token) {
@@ -180,6 +163,11 @@ bool is_comment(Token token) {
 
 SavedTextReader::SavedTextReader(std::string_view text) : fence_(fence) {
   push_level(text);
+  fence = output_depth();
+}
+
+SavedTextReader::SavedTextReader(std::string_view text, const LineNotes& lines) : fence_(fence) {
+  push_level(text, lines);
   fence = output_depth();
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/scoped.hpp"
+#include "extractor/source_lines.hpp"
 #include "extractor/tokens.hpp"
 
 namespace mavo::ratfor {
@@ -20,10 +21,6 @@ inline int brace_level = 0;
 
 // While this is set, macro calls and definitions are tokens like any other.
 inline bool macros_held = false;
-
-// While this is set, line marks and the lines where statements begin are tokens like any other,
-// so that they are saved with the statements and take effect where those are written.
-inline bool lines_held = false;
 
 // The next token of a construct that is not yet complete.
 Token peek();
@@ -41,9 +38,6 @@ Token peek_after_construct();
 // The next token as it stands in the top level, without anything being expanded, entered or
 // written.
 Token glance();
-
-// Whether a module's name stands next in the top level, past the lines where statements begin.
-bool module_comes_next();
 
 // What peeking gives when there is no more text.
 inline bool is_end(Token token) { return token.is(tok::kErased); }
@@ -65,6 +59,7 @@ bool is_comment(Token token);
 class [[nodiscard]] SavedTextReader {
  public:
   explicit SavedTextReader(std::string_view text);
+  SavedTextReader(std::string_view text, const LineNotes& lines);
   ~SavedTextReader();
 
  private:

@@ -60,11 +60,11 @@ bool counted_loop() {
     put_construct_name();
     put_line(id_DO, header);
     stmt();
-    put_line(id_END, id_DO, level->construct_name);
+    put_own_line(id_END, id_DO, level->construct_name);
   } else {
     put_line(id_DO, loop.on_next.label, header);
     stmt();
-    put_labelled(loop.on_next.label, id_CONTINUE);
+    put_own_labelled(loop.on_next.label, id_CONTINUE);
   }
   put_target(loop.on_break);
   return true;
@@ -127,16 +127,16 @@ void x_while() {
     put_construct_name();
     put_line(id_DO, id_WHILE, *condition);
     stmt();
-    put_line(id_END, id_DO, level->construct_name);
+    put_own_line(id_END, id_DO, level->construct_name);
     return;
   }
   put_labelled(top, id_IF, *condition, id_THEN);
   stmt();
   {
     const Indented still_in_body;
-    put_line(id_GOTO, top);
+    put_own_line(id_GOTO, top);
   }
-  put_line(id_ENDIF);
+  put_own_line(id_ENDIF);
   put_target(loop.on_break);
 }
 
@@ -147,7 +147,7 @@ void x_repeat() {
   loop.on_next.label = new_label();
   loop.on_break.label = new_label();
   out_first_cmd('p');
-  put_labelled(top, id_CONTINUE);
+  put_own_labelled(top, id_CONTINUE);
   stmt();
 
   HeldComments comments;
@@ -190,7 +190,7 @@ void x_for() {
     put_construct_name();
     put_line(id_IF, '(', condition, ')', id_THEN);
   } else {
-    put_line(id_CONTINUE);
+    put_own_line(id_CONTINUE);
   }
   stmt();
   {
@@ -200,9 +200,9 @@ void x_for() {
       out_cmd('f', head, "Reinitialization of");
       put_line(reinitialization);
     }
-    put_line(id_GOTO, top);
+    put_own_line(id_GOTO, top);
   }
-  if (has_condition) put_line(id_ENDIF, level->construct_name);
+  if (has_condition) put_own_line(id_ENDIF, level->construct_name);
   put_target(loop.on_break);
 }
 

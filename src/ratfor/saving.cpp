@@ -4,6 +4,7 @@
 #include "core/scoped.hpp"
 #include "extractor/macros/predefined.hpp"
 #include "extractor/write/message_output.hpp"
+#include "extractor/write/output_stack.hpp"
 #include "extractor/write/output_state.hpp"
 #include "ratfor/constructs.hpp"
 #include "ratfor/delimiters.hpp"
@@ -40,7 +41,8 @@ void append(Token token, std::string& text) {
 }
 
 // An empty line inside the head of a construct must not end the Fortran statement.
-void keep_on_one_line(Token token, std::string& text) {
+template <class Text>
+void keep_on_one_line(Token token, Text& text) {
   if (token.is('\n')) {
     skip(token);
   } else {
@@ -68,10 +70,8 @@ void keep_unexpanded(std::string& text) {
   if (const Token token = peek(); token.is_identifier()) append(token, text);
 }
 
-}  // namespace
-
-void keep(Token token, std::string& text) {
-  append(token, text);
+// What a kept token shields from expansion is kept along with it.
+void keep_shielded(Token token, std::string& text) {
   if (macros_held) return;
   if (token.is('`')) output.mac_protected = !output.mac_protected;
   if (token.kind() == TokenKind::escape && token.operand() == escape::kNoExpand)
@@ -79,7 +79,35 @@ void keep(Token token, std::string& text) {
   if (token.is_identifier() && is_unroll(token.name())) keep_unrolling(text);
 }
 
+template <class Text>
+Text save_up_to(char stop_after, std::string_view stops_before);
+
+}  // namespace
+
+void keep(Token token, std::string& text) {
+  append(token, text);
+  keep_shielded(token, text);
+}
+
+void keep(Token token, PlacedText& text) {
+  const std::size_t offset = text.tokens.size();
+  append(token, text.tokens);
+  text.lines.note(offset, place_of_last_token());
+  keep_shielded(token, text.tokens);
+}
+
 std::string save_out(char stop_after, std::string_view stops_before) {
+  return save_up_to<std::string>(stop_after, stops_before);
+}
+
+PlacedText save_placed(char stop_after, std::string_view stops_before) {
+  return save_up_to<PlacedText>(stop_after, stops_before);
+}
+
+namespace {
+
+template <class Text>
+Text save_up_to(char stop_after, std::string_view stops_before) {
   const Scoped protection = begin_saving();
   DelimitedScan scan = scan_up_to(stop_after);
   const auto stops = [&](Token token) {
@@ -88,9 +116,9 @@ std::string save_out(char stop_after, std::string_view stops_before) {
   };
 
   // Declarations, and the body of "$UNROLL", may be many statements.
-  const auto add = stop_after == '\0' || macros_held ? keep : keep_on_one_line;
+  const bool many_statements = stop_after == '\0' || macros_held;
 
-  std::string text;
+  Text text;
   while (!stops(peek())) {
     const Token token = scan.next();
     if (is_end(token)) ended_before(stop_after, stops_before, scan.start_line());
@@ -98,10 +126,16 @@ std::string save_out(char stop_after, std::string_view stops_before) {
       skip(token);
       break;
     }
-    add(token, text);
+    if (many_statements) {
+      keep(token, text);
+    } else {
+      keep_on_one_line(token, text);
+    }
   }
   return text;
 }
+
+}  // namespace
 
 std::string save_item(char separator) {
   const Scoped protection = begin_saving();

@@ -9,17 +9,26 @@
 #include <string>
 #include <string_view>
 
+#include "extractor/source_lines.hpp"
 #include "extractor/tokens.hpp"
 
 namespace mavo::ratfor {
 
+// A saved text of many statements, which must still know their lines when they are written.
+struct PlacedText {
+  std::string tokens;
+  LineNotes lines;
+};
+
 // Moves the token that was just peeked at to the end of `text`, along with whatever it shields from
 // macro expansion. A backquote goes on shielding until the next one.
 void keep(Token token, std::string& text);
+void keep(Token token, PlacedText& text);
 
 // Saves up to `stop_after`, which is dropped, or up to one of `stops_before`, which is left to be
 // read. If `stop_after` is ')' or '}', its partner has been read already; if 0, there is none.
 std::string save_out(char stop_after, std::string_view stops_before = {});
+PlacedText save_placed(char stop_after, std::string_view stops_before = {});
 
 // Saves up to a `separator` that stands outside all parentheses.
 std::string save_item(char separator);

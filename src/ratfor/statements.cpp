@@ -129,7 +129,7 @@ void cp_fcn_body() {
       brace_level == 0 && std::all_of(constructs.begin(), constructs.end(),
                                       [](const auto& level) { return level.cmd == Cmd::unroll; });
   copyd();
-  if (is_unit) put_line(id_END);
+  if (is_unit) put_own_line(id_END);
 }
 
 }  // namespace mavo

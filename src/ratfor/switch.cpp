@@ -119,9 +119,10 @@ bool SwitchWriter::write_case(const Case& branch, Label entry, WriteHead write_h
   }
   {
     const Outdented head;
+    const OwnStatements own;
     write_head();
   }
-  if (entry.number != 0) put_labelled(entry, id_CONTINUE);
+  if (entry.number != 0) put_own_labelled(entry, id_CONTINUE);
   put(branch.txt);
   end_last_statement();
   return !level->ends_in_break;
@@ -144,6 +145,7 @@ void SwitchWriter::write_jump_table(const CaseTable& table) {
 void SwitchWriter::computed_goto(const CaseTable& table) {
   {
     const Outdented head;
+    const OwnStatements own;
     if (!table.empty()) write_jump_table(table);
     put_line(id_GOTO, unmatched());
   }
@@ -166,28 +168,33 @@ void SwitchWriter::if_chain() {
 
   const NameNumber temp_var = id_lookup(nsprintf("I%d", on_break_.label.number)).number;
   if (takes_implicit_integer()) {
-    put_line(temp_var, '=', expression_);
+    put_own_line(temp_var, '=', expression_);
     return write_tests(identifier_token(temp_var));
   }
   NameNumber id_ASSOCIATE = 0;
   ini_output_words({{{"ASSOCIATE", &id_ASSOCIATE}}});
-  put(id_ASSOCIATE, '(', temp_var);
-  out_op("=>");
-  put_line(expression_, ')');
+  {
+    const OwnStatements own;
+    put(id_ASSOCIATE, '(', temp_var);
+    out_op("=>");
+    put_line(expression_, ')');
+  }
   write_tests(identifier_token(temp_var));
-  put_line(id_END, id_ASSOCIATE);
+  put_own_line(id_END, id_ASSOCIATE);
 }
 
 // Each test that fails jumps to the next one, and the last to the default. So that the chain passes
 // the default by, and a case that falls through passes the next test by, they may need a GOTO.
 void SwitchWriter::write_tests(std::string_view variable) {
   Label next_test;
-  if (!cases_.empty() && cases_.front().is_default) put_line(id_GOTO, next_test = new_label());
+  if (!cases_.empty() && cases_.front().is_default) {
+    put_own_line(id_GOTO, next_test = new_label());
+  }
 
   bool falls = false;
   for (const Case& branch : cases_) {
     Label entry;
-    if (falls && !branch.is_default) put_line(id_GOTO, entry = new_label());
+    if (falls && !branch.is_default) put_own_line(id_GOTO, entry = new_label());
     falls = write_case(branch, entry, [&] {
       if (branch.is_default) return put_labelled(branch.label, id_CONTINUE);
       begin_labelled(next_test);
@@ -197,6 +204,7 @@ void SwitchWriter::write_tests(std::string_view variable) {
     });
   }
 
+  const OwnStatements own;
   if (falls && has_default()) put_line(id_GOTO, on_break_.use());
   put_labelled(next_test, id_CONTINUE);
   if (has_default()) put_line(id_GOTO, default_label_);
@@ -208,7 +216,7 @@ void SwitchWriter::select_case() {
   bool falls = false;
   for (const Case& branch : cases_) {
     const Label entry = falls ? std::exchange(spare, new_label()) : Label{};
-    if (falls) put_line(id_GOTO, entry);
+    if (falls) put_own_line(id_GOTO, entry);
     falls = write_case(branch, entry, [&] {
       if (branch.is_default) {
         put_line(id_CASE, id_DEFAULT);
@@ -249,7 +257,7 @@ void x_switch() {
     put_line(id_SELECT, id_CASE, '(', expression, ')');
     write_body(loop, expression);
     if (loop.on_break.used) begin_labelled(loop.on_break.label);
-    put_line(id_END, id_SELECT, level->construct_name);
+    put_own_line(id_END, id_SELECT, level->construct_name);
   } else {
     write_body(loop, expression);
     put_target(loop.on_break);

@@ -47,7 +47,7 @@ void write_unit_body(UnitKind kind) {
   skip_to_body();
   const Indented body;
   put(insertion(kind), ';');
-  if (const std::string declarations = save_out('\0', "{}"); !declarations.empty())
+  if (const PlacedText declarations = save_placed('\0', "{}"); !declarations.tokens.empty())
     put_line(declarations);
   open_block();
   copyd();

@@ -47,12 +47,12 @@ Range read_range() {
       .first = neval(save_item(',')), .last = neval(save_item(',')), .step = neval(save_out(')'))};
 }
 
-std::string save_body(char closing) {
+PlacedText save_body(char closing) {
   const Scoped held(macros_held, true);
-  return save_out(closing);
+  return save_placed(closing);
 }
 
-void write_round(NameNumber variable, std::int64_t value, std::string_view body) {
+void write_round(NameNumber variable, std::int64_t value, const PlacedText& body) {
   const std::string constant = tok::kConstant + std::to_string(value) + tok::kConstant;
   TEXT_INFO text{.tokens = constant, .kind = TextKind::macro};
   const Scoped shadow(meaning(variable), {.equiv = &text, .kind = NameKind::macro});
@@ -75,7 +75,7 @@ void unroll() {
     return RAT_error(Severity::error,
                      "Was expecting '{' or '(', not '%c', after $DO(); expansion aborted", opening);
   }
-  const std::string body = save_body(opening == '{' ? '}' : ')');
+  const PlacedText body = save_body(opening == '{' ? '}' : ')');
   if (range.step == 0 && range.first != range.last)
     return RAT_error(Severity::error, "Step of $DO is 0, but its bounds differ; expansion aborted");
 

@@ -86,17 +86,17 @@ TEST(RatforTranslation, Conditionals) {
       {"the marks of the next section stand before its else, and after an ENDIF", "-r -rk --#",
        "i = 1;\nif (i > 1) print *, 1;\n@ @a\nelse print *, 2;\nif (i > 0) print *, 3;\n@ @a\n"
        "print *, i;\n@ @a\n@n\n      end",
-       "C* 1: * | *line 3 \"t.duv\" | i=1 | IF(i.GT.1)THEN | print*,1 | C* :1 * | C* 2: * | "
-       "*line 6 \"t.duv\" | ELSE | print*,2 | ENDIF | *line 8 \"t.duv\" | IF(i.GT.0)THEN | "
-       "print*,3 | ENDIF | "
+       "C* 1: * | *line 3 \"t.duv\" | i=1 | IF(i.GT.1)THEN | *line 5 \"t.duv\" | print*,1 | "
+       "C* :1 * | C* 2: * | *line 6 \"t.duv\" | ELSE | *line 7 \"t.duv\" | print*,2 | ENDIF | "
+       "*line 8 \"t.duv\" | IF(i.GT.0)THEN | *line 8 \"t.duv\" | print*,3 | ENDIF | "
        "C* :2 * | C* 3: * | *line 9 \"t.duv\" | print*,i | C* :3 * | C* 4: * | "
        "*line 11 \"t.duv\" | C* 4: * | *line 13 \"t.duv\" | end | C* :4 *",
        "", "2 3 1"},
       {"a module is the whole branch of its else, whatever it begins with", "-r -rk --#",
        "if (a) x=1;\nelse\n@<P@>\n@ @<P@>=\nif (b) x=2;",
-       "C* 1: * | *line 3 \"t.duv\" | IF(a)THEN | x=1 | *line 5 \"t.duv\" | ELSE | C* 2: * | "
-       "*line 7 \"t.duv\" | IF(b)THEN | x=2 | ENDIF | ENDIF | C* :2 * | *line 6 \"t.duv\" | "
-       "C* :1 *"},
+       "C* 1: * | *line 3 \"t.duv\" | IF(a)THEN | *line 4 \"t.duv\" | x=1 | ELSE | C* 2: * | "
+       "*line 7 \"t.duv\" | IF(b)THEN | *line 8 \"t.duv\" | x=2 | ENDIF | ENDIF | C* :2 * | "
+       "*line 6 \"t.duv\" | C* :1 *"},
   });
 }
 
@@ -139,15 +139,16 @@ TEST(RatforTranslation, Loops) {
        "-r -rk --#",
        "program p { i = 0;\nrepeat i = i + 1;\n@ @a\nuntil (i > 2);\nwhile (i > 1) i = i - 1;\n"
        "@ @a\nprint *, i; }",
-       "C* 1: * | *line 3 \"t.duv\" | program p | i=0 | *line 5 \"t.duv\" | 90000 CONTINUE | "
-       "i=i+1 | C* :1 * | "
-       "C* 2: * | *line 6 \"t.duv\" | IF(.NOT.(i.GT.2))GOTO 90000 | 90003 IF(i.GT.1)THEN | i=i-1 | "
-       "GOTO 90003 | ENDIF | C* :2 * | C* 3: * | *line 9 \"t.duv\" | print*,i | END | C* :3 *",
+       "C* 1: * | *line 3 \"t.duv\" | program p | *line 4 \"t.duv\" | i=0 | 90000 CONTINUE | "
+       "*line 5 \"t.duv\" | i=i+1 | C* :1 * | "
+       "C* 2: * | *line 6 \"t.duv\" | IF(.NOT.(i.GT.2))GOTO 90000 | 90003 IF(i.GT.1)THEN | "
+       "*line 8 \"t.duv\" | i=i-1 | GOTO 90003 | ENDIF | C* :2 * | C* 3: * | *line 9 \"t.duv\" | "
+       "print*,i | *line 10 \"t.duv\" | END | C* :3 *",
        "", "1"},
       {"the marks at the end come after a loop's last lines", "-r -rk --#",
        "i = 3;\nwhile (i > 0) i = i - 1;",
        "C* 1: * | *line 3 \"t.duv\" | i=3 | "
-       "90000 IF(i.GT.0)THEN | i=i-1 | GOTO 90000 | ENDIF | C* :1 *"},
+       "90000 IF(i.GT.0)THEN | *line 5 \"t.duv\" | i=i-1 | GOTO 90000 | ENDIF | C* :1 *"},
   });
 }
 

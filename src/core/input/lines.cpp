@@ -38,7 +38,7 @@ void start_reading(INPUT_PRMS& input, std::unique_ptr<platform::FileReader> file
   input.fp = std::move(file);
   input.line = 0;
   input.carried = input.comments_were_cut = false;
-  input.in_long_cmnt = input.continues = input.ends_statement = input.continued = false;
+  input.in_long_cmnt = input.continues = input.continued = false;
   input.open_parentheses = 0;
   set_line(input, "");
 }

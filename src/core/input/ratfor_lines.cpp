@@ -105,14 +105,6 @@ bool is_unfinished(const std::string& line, std::size_t i) {
   return is_one_of(line[i], kUnfinished) && !is_step;
 }
 
-// A line that ends in a brace, in a case's or a label's colon, or in a module's name goes on only
-// so that no ';' is put after it: the next line begins a statement of its own.
-bool ends_statement(const std::string& line, std::size_t i, int open_parentheses) {
-  if (line[i] == ':') return open_parentheses == 0 && (i == 0 || line[i - 1] != ':');
-  if (line[i] == '>') return i > 0 && line[i - 1] == '@';
-  return is_one_of(line[i], "{}");
-}
-
 bool is_lone_underscore(const std::string& line, std::size_t i) {
   return line[i] == '_' &&
          (i == 0 || !(is_alphanumeric(line[i - 1]) || is_one_of(line[i - 1], "_$")));
@@ -134,7 +126,6 @@ void prepare(INPUT_PRMS& input, std::string& line) {
   const bool in_for_head = line[*end.last_byte] == ';' && input.open_parentheses > 0;
   if (is_unfinished(line, *end.last_byte) || in_for_head) {
     input.continues = true;
-    input.ends_statement = ends_statement(line, *end.last_byte, input.open_parentheses);
   } else if (is_lone_underscore(line, *end.last_byte)) {
     line[*end.last_byte] = ' ';
     input.continues = true;
@@ -155,8 +146,7 @@ bool rd_Ratfor(INPUT_PRMS& input) {
   if (begins_section(line)) {
     column_mode = false;
   } else {
-    input.continued = input.continues && !input.ends_statement;
-    input.continues = input.ends_statement = false;
+    input.continued = std::exchange(input.continues, false);
     // A ';' would become part of a preprocessor command, or of the name of a file.
     if (!line.empty() && !params.free_form[params.lan_no] && !is_command(line, 0, "#iIoO"))
       prepare(input, line);

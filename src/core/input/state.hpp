@@ -39,10 +39,8 @@ struct INPUT_PRMS {
 
   bool in_long_cmnt = false;  // A "/*" comment is open at the end of the line.
   bool continues = false;     // Ratfor: this line goes on in the next.
-  bool continued = false;     // Ratfor: the statement of the line before goes on in this one.
+  bool continued = false;     // Ratfor: the line before went on in this one.
   int open_parentheses = 0;   // Ratfor: how many the lines that go on have left open.
-  // Ratfor: a line that goes on may end a statement all the same, as "{" or "case 1:" do.
-  bool ends_statement = false;
 
   std::string_view text() const { return {buffer, limit}; }
 };

@@ -101,7 +101,7 @@ void i_sect_num_(Arguments /*args*/) {
   macro_buffer.put_long(cur_state().repl_module, "section number");
 }
 
-void i_inp_line_(Arguments /*args*/) { macro_buffer.put_long(last_line_mark.line, "nearest line"); }
+void i_inp_line_(Arguments /*args*/) { macro_buffer.put_long(source_line(), "nearest line"); }
 
 // The line of the file, whichever languages have written to it.
 void i_outp_line_(Arguments /*args*/) { macro_buffer.put_long(output_line(), "output line"); }

@@ -26,9 +26,7 @@ TokenBytes<8> line_mark(unsigned increment) {
   return line_token(cur0_prms->first_line + increment, current_file());
 }
 
-TokenBytes<8> statement_line_mark() {
-  return statement_line_token(cur0_prms->first_line, current_file());
-}
+SourceLine current_line() { return {cur0_prms->first_line, current_file()}; }
 
 std::string beginning_place() { return mod_trans("beginning in module", module_count); }
 

@@ -17,6 +17,7 @@
 #include "core/scoped.hpp"
 #include "extractor/errors.hpp"
 #include "extractor/scan/codes.hpp"
+#include "extractor/source_lines.hpp"
 
 namespace mavo {
 
@@ -71,9 +72,6 @@ struct ScannerState {
   bool insrt_line = false;     // Add a line mark.
   bool lines_joined = false;   // A backslash has joined lines, so the next one needs a line mark.
   unsigned owed_newlines = 0;  // Line ends inside the comments of this preprocessor line.
-  // The line of the document that the compiler will count the next line of fixed-form code as,
-  // if nothing tells it otherwise.
-  unsigned counted_line = 0;
 };
 
 inline ScannerState scanner;
@@ -106,8 +104,8 @@ void begin_column_mode();
 
 // The line mark of the current line, or of one `increment` lines on.
 TokenBytes<8> line_mark(unsigned increment = 0);
-// The mark of the line where the statement just read begins.
-TokenBytes<8> statement_line_mark();
+// The line being read, where fixed form begins the statement that it has joined from lines.
+SourceLine current_line();
 
 // "beginning in module 7", for messages.
 std::string beginning_place();

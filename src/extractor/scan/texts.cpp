@@ -51,6 +51,7 @@ class TextBuilder {
       }
       if (const std::optional<char> separator = spacing_.separator_before(next))
         store_.append(*separator);
+      if (is_code_) note_line();
       store(next);
       if (next.code != tok::kNewline) at_first_token_ = false;
     }
@@ -111,10 +112,14 @@ class TextBuilder {
   }
 
   // In column mode the code begins on the next line if the rest of this one has been dropped.
-  void store_line_position() {
-    const unsigned increment = column_mode && loc > limit();
-    store_.append(line_mark(increment));
-    scanner.counted_line = cur0_prms->first_line + increment;
+  void store_line_position() { store_.append(line_mark(column_mode && loc > limit())); }
+
+  // Code is written long after it is read, and its statements must then still know their lines.
+  void note_line() {
+    if (cur0_prms == noted_input_ && cur0_prms->first_line == noted_line_) return;
+    noted_input_ = cur0_prms;
+    noted_line_ = cur0_prms->first_line;
+    store_.note_line(current_line());
   }
 
   void store_mode() { store_escape(params.N_mode ? escape::kNModeText : escape::kPlainText); }
@@ -217,6 +222,8 @@ class TextBuilder {
   Spacing spacing_;
   bool is_code_ = false;
   bool at_first_token_ = true;
+  const INPUT_PRMS* noted_input_ = nullptr;  // The reader and the line of the last note.
+  unsigned noted_line_ = 0;
   NameNumber breakpoint_module_ = kUnnamedModule;  // The unnamed module has no breakpoints.
 };
 

@@ -7,7 +7,6 @@
 
 #include "core/commands.hpp"
 #include "core/dot_operators.hpp"
-#include "core/input/lines.hpp"
 #include "core/style/parameters.hpp"
 #include "core/tex_categories.hpp"
 #include "core/words.hpp"
@@ -58,34 +57,6 @@ bool advance_to_next_line() {
   return more;
 }
 
-// Whether more than a comment stands in the line.
-bool holds_code(std::string_view line) {
-  const std::size_t first = line.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return false;
-  const std::string_view rest = line.substr(first);
-  return rest.front() != kLongComment && rest.front() != kShortComment && !rest.starts_with("/*") &&
-         !rest.starts_with("//");
-}
-
-// Fixed form joins a statement's lines and drops its comment lines, and the translator of Ratfor
-// writes constructs on lines of its own; either way the compiler's count of lines drifts from the
-// document's. So the writer is told the line where a statement begins, in fixed form when it is
-// not the one the compiler would count, and in Ratfor unless a mark has just numbered it.
-void mark_statement_line(std::string& text) {
-  if (scanner.scanning_defn || scanner.scanning_meta) return;
-  const std::string_view line = cur0_prms->text();
-  if (line.empty()) {
-    ++scanner.counted_line;
-  } else if (translating_ratfor()) {
-    if (!cur0_prms->continued && holds_code(line) && cur0_prms->first_line != scanner.counted_line)
-      text += statement_line_mark();
-    scanner.counted_line = 0;
-  } else if (!begins_section(line) && holds_code(line)) {
-    if (cur0_prms->first_line != scanner.counted_line) text += statement_line_mark();
-    scanner.counted_line = cur0_prms->first_line + 1;
-  }
-}
-
 // What stands in the text between the last line and the one that has just been read.
 void append_line_break(std::string& text) {
   if (std::exchange(scanner.insrt_line, false)) text += line_mark();
@@ -101,14 +72,10 @@ void append_line_break(std::string& text) {
     if (scanner.scanning_defn) return;
     text += tok::kNewline;
     text += line_mark();
-    // A comment that no statement came before is a line of its own, and gives no line of code.
-    const std::string_view line = cur0_prms->text();
-    scanner.counted_line = cur0_prms->first_line + (line.empty() || holds_code(line) ? 1 : 0);
     // The newline that stands for an empty line must follow the mark that numbers it.
     if (only_empty_lines_count() && cur0_prms->text().empty()) text += tok::kNewline;
-  } else {
-    if (only_empty_lines_count() && !scanner.preprocessing) mark_statement_line(text);
-    if (!scanner.suppress_newline && line_end_counts()) text += tok::kNewline;
+  } else if (!scanner.suppress_newline && line_end_counts()) {
+    text += tok::kNewline;
   }
 }
 

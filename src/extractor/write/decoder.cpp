@@ -34,7 +34,6 @@ void obey(Token command) {
       break;
     case escape::kNoExpand: output.no_expand = output.mac_protected = true; break;
     case escape::kLineInfo: params.line_info = command.flag(); break;
-    case escape::kStatementLine: out_statement_line(command); break;
     case escape::kPlainText: params.N_mode = false; break;
     case escape::kNModeText: params.N_mode = true; break;
     default: follow_language(static_cast<std::uint8_t>(command.operand()));

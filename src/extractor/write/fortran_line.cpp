@@ -8,13 +8,12 @@
 #include "core/bytes.hpp"
 #include "core/output_file.hpp"
 #include "core/style/parameters.hpp"
-#include "extractor/pass_two.hpp"
 #include "extractor/tokens.hpp"
 #include "extractor/write/do_labels.hpp"
 #include "extractor/write/fortran_columns.hpp"
 #include "extractor/write/line_count.hpp"
-#include "extractor/write/marks.hpp"
 #include "extractor/write/output_language.hpp"
+#include "extractor/write/statement_lines.hpp"
 
 namespace mavo {
 namespace {
@@ -103,43 +102,13 @@ void end_line() {
   line.blank_owed = false;
 }
 
-// The compiler must give the first line of a statement the statement's line in the document.
-// Where it would count fewer, blank lines make up for those that the statement saved; where more,
-// a fresh mark names the line. Free form has lines as the document has them.
-void align_with_document(const LineMarkState& named) {
-  LineMarkState& mark = last_line_mark;
-  if (!params.line_info || cur_state().in_directive || mark.written_to != out_file ||
-      writing_free_form() || (named.line != 0 && named.file != mark.file))
-    return;
-  const unsigned here = out_file->line();
-  const std::uint32_t wanted = named.line != 0 ? named.line : mark.line_at(here);
-  const std::uint32_t counted = mark.counted_at(here);
-  if (wanted == counted) return;
-  if (wanted > counted) {
-    for (std::uint32_t saved = wanted - counted; saved > 0; --saved) write_line("");
-  } else {
-    write_line(LineMarkState{.line = wanted, .file = mark.file}.text(line_char()));
-  }
-  mark.line = wanted;
-  mark.broken_lines = 0;
-  mark.written(*out_file);
-}
-
-void begin_statement() {
-  const LineMarkState named = take_statement_line();
-  align_with_document(named);
-  if (named.line == 0) return;
-  source_place = named;
-  source_place.written(*out_file);
-}
-
 // The first character of a line decides where it goes. False when it is not to be placed.
 bool begin_line(char c, Quoting quoting) {
   if (c == ' ' && quoting != Quoting::as_typed) return false;
   line.stage = Stage::in_code;
   if (quoting == Quoting::as_typed) line.outp_buf.clear();
   if (quoting >= Quoting::string || line.continuation_line) return true;
-  begin_statement();
+  align_statement();
 
   if (is_digit(c)) {
     line.stage = Stage::in_label;
@@ -169,7 +138,6 @@ bool make_room(char c, Quoting quoting) {
     }
   }
   const bool blank_owed = line.blank_owed;
-  count_break(*out_file);
   continue_statement();
   if (blank_owed) line.outp_buf += ' ';
   return true;

@@ -64,9 +64,11 @@ Written x_identifier(NameNumber name) {
   return Written::token;
 }
 
+// The expansion stands where the macro's name does, though its arguments may go on to other lines.
 bool push_expansion(NameNumber name) {
   if (output.mac_protected || mac_lookup(name) == nullptr) return false;
-  push_level(xmacro(name, cur_state().unread));
+  const SourceLine call = place_of_last_token();
+  push_level(xmacro(name, cur_state().unread), call);
   return true;
 }
 

@@ -15,9 +15,8 @@
 namespace mavo {
 namespace {
 
-// How a mark's line begins, as it was decided where the mark stands. The line of a statement is
-// no line of its own: the writer aligns the statement with it.
-enum class Start : std::uint8_t { anywhere, own_line, fortran_comment, statement };
+// How a mark's line begins, as it was decided where the mark stands.
+enum class Start : std::uint8_t { anywhere, own_line, fortran_comment };
 
 struct Mark {
   Start start;
@@ -29,29 +28,16 @@ OutputFile* holding_for = nullptr;  // The file whose marks wait, while they do.
 OutputFile* held_for = nullptr;     // The file of those that wait.
 std::vector<Mark> held;
 
-// Where the next statement of fixed-form Fortran or Ratfor begins in the document, if pass one
-// said so: line 0 when it did not.
-LineMarkState next_statement;
-
 bool marks_are_written() { return params.line_info && !cur_state().in_directive; }
 
 // No file has a line mark until it has been written: the line that it cuts short, if any, needs no
 // mark after it, since this one follows.
 void write_mark(const Mark& mark) {
-  if (mark.start == Start::statement) {
-    next_statement = *mark.names;
-    return;
-  }
-  if (mark.names) {
-    last_line_mark = *mark.names;
-    next_statement = {};
-  }
+  if (mark.names) last_line_mark = *mark.names;
   if (mark.start == Start::fortran_comment) begin_ready_made_line();
   if (mark.start == Start::own_line) end_begun_line();
   out_str(mark.text);
-  if (!mark.names) return;
-  last_line_mark.written(*out_file);
-  source_place = last_line_mark;
+  if (mark.names) last_line_mark.written(*out_file);
 }
 
 void put_mark(Mark mark) {
@@ -80,28 +66,14 @@ void out_section_start(unsigned section) { prn_mod_num("%c* %ld: *%c\n", section
 void out_section_end(unsigned section) { prn_mod_num("%c* :%ld *%c\n", section); }
 
 void out_line_mark(Token mark) {
-  const LineMarkState names = {.line = mark.line(), .file = mark.file()};
-  source_place = names;
-  if (out_file != nullptr) source_place.written(*out_file);
   if (!marks_are_written()) return;
+  const LineMarkState names = {.line = mark.line(), .file = mark.file()};
   const bool fortran = writing_fortran();
   const char first = fortran ? line_char() : params.language == Language::tex ? '%' : '#';
   put_mark({.start = fortran ? Start::fortran_comment : Start::own_line,
             .text = names.text(first) + '\n',
             .names = names});
 }
-
-// Without marks, or before the file is there, messages still want to know the line.
-void out_statement_line(Token mark) {
-  const LineMarkState names = {.line = mark.line(), .file = mark.file()};
-  if (!marks_are_written() || out_file == nullptr) {
-    next_statement = names;
-    return;
-  }
-  put_mark({.start = Start::statement, .text = {}, .names = names});
-}
-
-LineMarkState take_statement_line() { return std::exchange(next_statement, {}); }
 
 // A construct may look beyond its end more than once, and the first look may have left its file.
 MarksHeldBack::MarksHeldBack() : file_(holding_for, held.empty() ? out_file : held_for) {}

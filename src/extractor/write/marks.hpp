@@ -5,7 +5,6 @@
 
 #include "core/language_switch.hpp"
 #include "core/scoped.hpp"
-#include "extractor/pass_two.hpp"
 #include "extractor/tokens.hpp"
 
 namespace mavo {
@@ -16,12 +15,6 @@ void out_section_end(unsigned section);
 
 // The line that tells the compiler where the next one came from.
 void out_line_mark(Token mark);
-
-// Where the next statement of fixed-form Fortran or Ratfor begins in the document.
-void out_statement_line(Token mark);
-
-// That place, for the statement that is about to begin, once: line 0 when pass one gave none.
-LineMarkState take_statement_line();
 
 // A Ratfor construct looks beyond its end for a word that would continue it, such as "else", and
 // passes the marks of what follows. If there is none, they belong after the construct's last lines.

@@ -4,9 +4,9 @@
 #include "core/output_file.hpp"
 #include "core/program.hpp"
 #include "extractor/name_spellings.hpp"
-#include "extractor/pass_two.hpp"
 #include "extractor/write/meta_comments.hpp"
 #include "extractor/write/output_files.hpp"
+#include "extractor/write/output_stack.hpp"
 
 namespace mavo {
 
@@ -22,15 +22,14 @@ unsigned output_line() {
   return file != nullptr ? file->line() : 1;
 }
 
-unsigned source_line() {
-  const bool in_this_file = out_file != nullptr && source_place.written_to == out_file;
-  return in_this_file ? source_place.line_at(out_file->line()) : source_place.line;
-}
+unsigned source_line() { return place_of_last_token().line; }
 
-// The input has ended by pass two; what is being written comes from where the last mark said.
+// The input has ended by pass two; what is being written comes from where its tokens were read.
 std::optional<DocumentPlace> place_in_document() {
-  if (phase != 2 || source_place.line == 0) return std::nullopt;
-  return DocumentPlace{.line = source_line(), .file = output_spelling(source_place.file)};
+  if (phase != 2) return std::nullopt;
+  const SourceLine place = place_of_last_token();
+  if (!place.known()) return std::nullopt;
+  return DocumentPlace{.line = place.line, .file = output_spelling(place.file)};
 }
 
 }  // namespace mavo

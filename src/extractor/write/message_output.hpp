@@ -13,8 +13,7 @@ void out_msg(std::string_view message);
 // 1 before the file exists.
 unsigned output_line();
 
-// The line of the document that the code being written comes from: the one that a line mark
-// would name there.
+// The line of the document that the token being written was read from; 0 where none is known.
 unsigned source_line();
 
 }  // namespace mavo

@@ -18,7 +18,6 @@
 #include "core/output_file.hpp"
 #include "core/program.hpp"
 #include "core/scoped.hpp"
-#include "extractor/pass_two.hpp"
 #include "extractor/write/fortran_line.hpp"
 #include "extractor/write/meta_comments.hpp"
 #include "extractor/write/output_language.hpp"
@@ -146,10 +145,8 @@ OutputFile* created_file(std::string_view name) {
   return known != open_file.end() ? known->file : nullptr;
 }
 
-// A mark that came before its file had a place to stand now has one, for messages.
 void open_out() {
   if (open_with_header("") && params.line_info && writing_fortran()) drop_margin();
-  if (out_file != nullptr && source_place.written_to == nullptr) source_place.written(*out_file);
 }
 
 void new_out(bool global, NameNumber file_name) {

@@ -34,6 +34,7 @@ struct Level {
 
 CountedArray<Level> stack;            // Entry 0 is the top of the empty stack.
 std::vector<std::string> own_tokens;  // By depth; they keep their room from one level to the next.
+std::vector<LineNotes> own_lines;     // By depth, the lines of those tokens.
 std::size_t depth = 0;
 std::uint64_t levels_pushed = 0;
 
@@ -98,11 +99,25 @@ void push_stub(const NAME_ENTRY& module) {
   push_level(call);
 }
 
+// A module's text was read into the token store, which noted its lines; other tokens stand where
+// their level was told. The token taken last ends just before what is still unread.
+SourceLine place_in(std::size_t level) {
+  const OUTPUT_STATE& state = stack[level].state;
+  const char* const next = state.unread.data();
+  if (state.cur_repl != nullptr) {
+    return token_store.line_of(next > state.cur_repl->tokens.data() ? next - 1 : next);
+  }
+  if (own_lines[level].empty()) return {};
+  const auto offset = static_cast<std::size_t>(next - own_tokens[level].data());
+  return own_lines[level].at(offset > 0 ? offset - 1 : 0);
+}
+
 }  // namespace
 
 void ini_output_stack() {
   stack = alloc<Level>("kt", 1);
   own_tokens.resize(stack.size());
+  own_lines.resize(stack.size());
   set_depth(0);
 }
 
@@ -111,6 +126,24 @@ std::size_t output_depth() { return depth; }
 void push_level(std::string_view tokens) {
   Level& level = new_level();
   level.state.unread = own_tokens[depth].assign(tokens);
+  own_lines[depth].clear();
+}
+
+void push_level(std::string_view tokens, const LineNotes& lines) {
+  push_level(tokens);
+  own_lines[depth].append(lines, 0);
+}
+
+void push_level(std::string_view tokens, SourceLine place) {
+  push_level(tokens);
+  own_lines[depth].note(0, place);
+}
+
+SourceLine place_of_last_token() {
+  for (std::size_t level = depth; level > 0; --level) {
+    if (const SourceLine place = place_in(level); place.known()) return place;
+  }
+  return {};
 }
 
 void x_mod_a(NameNumber module) {

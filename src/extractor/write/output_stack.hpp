@@ -17,6 +17,7 @@
 #include "core/languages.hpp"
 #include "core/names.hpp"
 #include "extractor/pass_two.hpp"
+#include "extractor/source_lines.hpp"
 
 namespace mavo {
 
@@ -26,8 +27,16 @@ void ini_output_stack();
 // The number of levels on the stack.
 std::size_t output_depth();
 
-// Pushes a level that reads a copy of `tokens`, so the caller's buffer is free again at once.
+// Pushes a level that reads a copy of `tokens`, so the caller's buffer is free again at once. The
+// tokens come from the document's `lines`, or all from one `place`; without either, from where the
+// levels below them stand.
 void push_level(std::string_view tokens);
+void push_level(std::string_view tokens, const LineNotes& lines);
+void push_level(std::string_view tokens, SourceLine place);
+
+// Where in the document the token taken last from the stack was read: the nearest level to the top
+// that knows where its tokens come from tells.
+SourceLine place_of_last_token();
 
 // Pushes a module. One that was never defined is reported, and a call of $STUB stands in for it.
 void x_mod_a(NameNumber module);

@@ -48,7 +48,7 @@ void end_C_line() {
 void split_C() {
   if (!output.meta_mode) {
     text_line.text += '\\';
-    count_break(*out_file);
+    last_line_mark.count_break(*out_file);
   }
   end_C_line();
 }
