@@ -92,12 +92,24 @@ TEST(BuiltIns, WorkInAVerbatimDocument) {
   EXPECT_THAT(folder.read("doc.mk"), HasSubstr("\n# 8 it's  so"));
 }
 
+// The document's line is known whether marks tell the compiler or not; a fixed-form statement
+// stands at the line where it begins, though its macro call goes on to the next.
 TEST(BuiltIns, KnowTheirLines) {
-  const Scratch folder(Files{{"doc.duv", "@c\n@ Text.\n@a at($INPUT_LINE,$OUTPUT_LINE)\n"}});
-  folder.output_of({"mavogen0", "doc"});
-  const std::string code = folder.read("doc.c");
-  const int line = count_of(code.substr(0, code.find("at(")), "\n") + 1;
-  EXPECT_THAT(code, HasSubstr("at(3," + std::to_string(line) + ")"));
+  for (const Words& options : {Words{}, Words{"-#"}}) {
+    const Scratch folder(Files{{"doc.duv", "@c\n@ Text.\n@a at($INPUT_LINE,$OUTPUT_LINE)\n"}});
+    folder.output_of(Words{"mavogen0", "doc"} + options);
+    const std::string code = folder.read("doc.c");
+    const int line = count_of(code.substr(0, code.find("at(")), "\n") + 1;
+    EXPECT_THAT(code, HasSubstr("at(3," + std::to_string(line) + ")"));
+  }
+  for (const Words& options : {Words{}, Words{"-#"}}) {
+    const Scratch folder(
+        Files{{"doc.duv",
+               "@n\n@ @m AT(x) x\n@a\n      i = 1\nc     a comment\n      j = AT(\n"
+               "     & $INPUT_LINE)\n      k = $INPUT_LINE\n"}});
+    folder.output_of(Words{"mavogen0", "doc", "-=doc.f"} + options);
+    EXPECT_THAT(folder.read("doc.f"), AllOf(HasSubstr("j=6\n"), HasSubstr("k=8\n")));
+  }
 }
 
 TEST(BuiltIns, ReadTheEnvironmentAndTheClock) {

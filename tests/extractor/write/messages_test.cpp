@@ -63,6 +63,26 @@ TEST(PassTwoMessages, NameTheDocumentLine) {
   }
 }
 
+// A line that holds two statements is one line; the place is that of the token being written.
+TEST(PassTwoMessages, NameTheLineOfTheStatementAfterTwoOnALine) {
+  for (const Words& options : {Words{}, Words{"-#"}}) {
+    const Scratch folder(Files{{"doc.duv",
+                                "@n\n@* Code.\n@a\n      program p\n      integer x, j\n"
+                                "      x = 1; j = 2\n      if (x > 0) x += 1\n      end\n"}});
+    EXPECT_THAT(folder.run(Words{"mavogen0", "doc"} + options).console,
+                HasSubstr(std::string(kAfterSimpleIf) + " (l. 7)\n"));
+  }
+}
+
+// A message while a macro is expanded names the line of its call, however long the expansion.
+TEST(PassTwoMessages, NameTheLineOfAMacroCall) {
+  for (const Words& options : {Words{}, Words{"-#"}}) {
+    const Scratch folder(Files{{"doc.duv", "@c\n@ \n\n@a\n[$IF(1?2:3,a,b)]\n"}});
+    const std::string console = folder.run(Words{"mavogen0", "doc"} + options).console;
+    EXPECT_EQ(count_of(console, "near input l. 5."), 2) << console;
+  }
+}
+
 // The operators that "-+" turns off end the run at the first of them, which is named.
 TEST(PassTwoMessages, NameTheOperatorThatWasTurnedOff) {
   for (const Words& options : {Words{"-+"}, Words{"-+", "-#"}}) {
