@@ -12,6 +12,7 @@
 #include "core/names.hpp"
 #include "core/output_file.hpp"
 #include "extractor/name_spellings.hpp"
+#include "extractor/source_lines.hpp"
 #include "extractor/token_store.hpp"
 #include "extractor/tokens.hpp"
 
@@ -24,6 +25,11 @@ struct OUTPUT_STATE {
   NameNumber repl_name = kUnnamedModule;  // That module.
   std::uint16_t repl_module = 0;          // The section whose code this is; 0 for none.
   bool in_directive = false;  // The text stands in a C directive, which a line end would cut short.
+  // A text that is not a module's may say where its tokens come from: `lines` notes them by their
+  // offset from `copy`.
+  const char* copy = nullptr;
+  const LineNotes* lines = nullptr;
+  const OUTPUT_STATE* below = nullptr;  // The level under this one.
 
   // Undoes the last take_token(unread).
   void put_back(Token token) { unread = {token.bytes().data(), token.size() + unread.size()}; }
@@ -34,6 +40,24 @@ inline OUTPUT_STATE* top_state = nullptr;
 
 // The top level. While the stack is empty it is a level with nothing to read.
 inline OUTPUT_STATE& cur_state() { return *top_state; }
+
+// Where in the document the token taken last from the stack was read: the nearest level to the top
+// that knows where its tokens come from tells. A module's text was read into the token store, which
+// noted its lines; a copy ends just before what is still unread of it.
+inline SourceLine place_of_last_token() {
+  for (const OUTPUT_STATE* level = top_state; level != nullptr; level = level->below) {
+    const char* const next = level->unread.data();
+    SourceLine place;
+    if (level->cur_repl != nullptr) {
+      place = token_store.line_of(next > level->cur_repl->tokens.data() ? next - 1 : next);
+    } else if (level->lines != nullptr) {
+      const auto offset = static_cast<std::size_t>(next - level->copy);
+      place = level->lines->at(offset > 0 ? offset - 1 : 0);
+    }
+    if (place.known()) return place;
+  }
+  return {};
+}
 
 // The last line mark written. It tells the compiler the line of the document that the next line
 // stands for, and the compiler counts on from there, one for each line of the file. A line that the

@@ -46,17 +46,6 @@ class LineNotes {
     return after == notes_.begin() ? SourceLine{} : std::prev(after)->place;
   }
 
-  // The notes of the bytes from `begin` to `end` of `other`, for a copy of those bytes that
-  // begins at offset 0.
-  void assign(const LineNotes& other, std::size_t begin, std::size_t end) {
-    notes_.clear();
-    if (other.notes_.empty()) return;
-    note(0, other.at(begin));
-    for (const Note& later : other.notes_) {
-      if (later.offset > begin && later.offset < end) note(later.offset - begin, later.place);
-    }
-  }
-
   // Appends the notes of `other`, whose bytes follow at `offset`.
   void append(const LineNotes& other, std::size_t offset) {
     for (const Note& later : other.notes_) note(offset + later.offset, later.place);
@@ -68,7 +57,6 @@ class LineNotes {
   }
 
   void clear() { notes_.clear(); }
-  bool empty() const { return notes_.empty(); }
 
  private:
   struct Note {

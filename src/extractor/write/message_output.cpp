@@ -6,7 +6,7 @@
 #include "extractor/name_spellings.hpp"
 #include "extractor/write/meta_comments.hpp"
 #include "extractor/write/output_files.hpp"
-#include "extractor/write/output_stack.hpp"
+#include "extractor/pass_two.hpp"
 
 namespace mavo {
 

@@ -57,7 +57,7 @@ Level& new_level() {
   if (depth + 1 == stack.size()) overflow("stack levels", "kt");
   set_depth(depth + 1);
   Level& level = stack[depth];
-  level.state = {.in_directive = directive_is_open()};
+  level.state = {.in_directive = directive_is_open(), .below = &stack[depth - 1].state};
   level.serial = ++levels_pushed;
   level.below = {params.language, params.N_mode, params.line_info};
   return level;
@@ -99,19 +99,6 @@ void push_stub(const NAME_ENTRY& module) {
   push_level(call);
 }
 
-// A module's text was read into the token store, which noted its lines; other tokens stand where
-// their level was told. The token taken last ends just before what is still unread.
-SourceLine place_in(std::size_t level) {
-  const OUTPUT_STATE& state = stack[level].state;
-  const char* const next = state.unread.data();
-  if (state.cur_repl != nullptr) {
-    return token_store.line_of(next > state.cur_repl->tokens.data() ? next - 1 : next);
-  }
-  if (own_lines[level].empty()) return {};
-  const auto offset = static_cast<std::size_t>(next - own_tokens[level].data());
-  return own_lines[level].at(offset > 0 ? offset - 1 : 0);
-}
-
 }  // namespace
 
 void ini_output_stack() {
@@ -126,24 +113,21 @@ std::size_t output_depth() { return depth; }
 void push_level(std::string_view tokens) {
   Level& level = new_level();
   level.state.unread = own_tokens[depth].assign(tokens);
-  own_lines[depth].clear();
+  level.state.copy = level.state.unread.data();
 }
 
 void push_level(std::string_view tokens, const LineNotes& lines) {
   push_level(tokens);
+  own_lines[depth].clear();
   own_lines[depth].append(lines, 0);
+  cur_state().lines = &own_lines[depth];
 }
 
 void push_level(std::string_view tokens, SourceLine place) {
   push_level(tokens);
+  own_lines[depth].clear();
   own_lines[depth].note(0, place);
-}
-
-SourceLine place_of_last_token() {
-  for (std::size_t level = depth; level > 0; --level) {
-    if (const SourceLine place = place_in(level); place.known()) return place;
-  }
-  return {};
+  cur_state().lines = &own_lines[depth];
 }
 
 void x_mod_a(NameNumber module) {

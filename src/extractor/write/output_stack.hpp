@@ -34,10 +34,6 @@ void push_level(std::string_view tokens);
 void push_level(std::string_view tokens, const LineNotes& lines);
 void push_level(std::string_view tokens, SourceLine place);
 
-// Where in the document the token taken last from the stack was read: the nearest level to the top
-// that knows where its tokens come from tells.
-SourceLine place_of_last_token();
-
 // Pushes a module. One that was never defined is reported, and a call of $STUB stands in for it.
 void x_mod_a(NameNumber module);
 

@@ -7,7 +7,6 @@
 #include "extractor/pass_two.hpp"
 #include "extractor/write/line_count.hpp"
 #include "extractor/write/output_language.hpp"
-#include "extractor/write/output_stack.hpp"
 
 namespace mavo {
 namespace {
