@@ -4,9 +4,9 @@
 #include "core/output_file.hpp"
 #include "core/program.hpp"
 #include "extractor/name_spellings.hpp"
+#include "extractor/pass_two.hpp"
 #include "extractor/write/meta_comments.hpp"
 #include "extractor/write/output_files.hpp"
-#include "extractor/pass_two.hpp"
 
 namespace mavo {
 
