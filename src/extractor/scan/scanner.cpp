@@ -12,21 +12,15 @@ void begin_column_mode() {
   parsing_mode = ParsingMode::outer;
 }
 
-namespace {
-
 NameNumber current_file() {
   NAME_ENTRY& file = id_lookup(cur0_prms->name);
   file.seen_langs = {};  // It is no identifier of any language, and must not be truncated as one.
   return file.number;
 }
 
-}  // namespace
-
 TokenBytes<8> line_mark(unsigned increment) {
   return line_token(cur0_prms->first_line + increment, current_file());
 }
-
-SourceLine current_line() { return {cur0_prms->first_line, current_file()}; }
 
 std::string beginning_place() { return mod_trans("beginning in module", module_count); }
 

@@ -17,7 +17,6 @@
 #include "core/scoped.hpp"
 #include "extractor/errors.hpp"
 #include "extractor/scan/codes.hpp"
-#include "extractor/source_lines.hpp"
 
 namespace mavo {
 
@@ -104,8 +103,8 @@ void begin_column_mode();
 
 // The line mark of the current line, or of one `increment` lines on.
 TokenBytes<8> line_mark(unsigned increment = 0);
-// The line being read, where fixed form begins the statement that it has joined from lines.
-SourceLine current_line();
+// The name record of the file being read.
+NameNumber current_file();
 
 // "beginning in module 7", for messages.
 std::string beginning_place();

@@ -1,6 +1,7 @@
 #include "extractor/scan/texts.hpp"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "core/program.hpp"
@@ -115,11 +116,16 @@ class TextBuilder {
   void store_line_position() { store_.append(line_mark(column_mode && loc > limit())); }
 
   // Code is written long after it is read, and its statements must then still know their lines.
+  // A file's name is looked up only where another file goes on.
   void note_line() {
-    if (cur0_prms == noted_input_ && cur0_prms->first_line == noted_line_) return;
-    noted_input_ = cur0_prms;
-    noted_line_ = cur0_prms->first_line;
-    store_.note_line(current_line());
+    if (cur0_prms == noted_input_ && cur0_prms->first_line == noted_.line) return;
+    if (cur0_prms != noted_input_ || cur0_prms->name != noted_name_) {
+      noted_input_ = cur0_prms;
+      noted_name_ = cur0_prms->name;
+      noted_.file = current_file();
+    }
+    noted_.line = cur0_prms->first_line;
+    store_.note_line(noted_);
   }
 
   void store_mode() { store_escape(params.N_mode ? escape::kNModeText : escape::kPlainText); }
@@ -222,8 +228,9 @@ class TextBuilder {
   Spacing spacing_;
   bool is_code_ = false;
   bool at_first_token_ = true;
-  const INPUT_PRMS* noted_input_ = nullptr;  // The reader and the line of the last note.
-  unsigned noted_line_ = 0;
+  const INPUT_PRMS* noted_input_ = nullptr;  // The reader, its file and the place of the last note.
+  std::string noted_name_;
+  SourceLine noted_;
   NameNumber breakpoint_module_ = kUnnamedModule;  // The unnamed module has no breakpoints.
 };
 
