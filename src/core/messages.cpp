@@ -37,17 +37,6 @@ std::string_view origin_name(Origin origin) {
   return kNames[static_cast<std::size_t>(origin)];
 }
 
-// What helps when a table is at its largest. Some tables fill up with a whole document; the others
-// with one section, or with one module or macro while it is written.
-std::string_view remedy_at_maximum(std::string_view abbrev) {
-  constexpr std::string_view kWholeDocument[] = {"b", "d",  "dt", "dx", "if", "m",
-                                                 "n", "nf", "op", "r",  "tt"};
-  const bool whole_document =
-      std::ranges::find(kWholeDocument, abbrev) != std::end(kWholeDocument) ||
-      (abbrev == "x" && !in_formatter());
-  return whole_document ? "Split the document into several." : "Split the section or module.";
-}
-
 void print_file_place(unsigned line, std::string_view kind, std::string_view name) {
   print(" (l. %u of %s file ", line, kind);
   print_in(wt_style.color_input_file, "%s)\n", name);
@@ -129,6 +118,17 @@ void print_verdict() {
   set_color(COLOR::normal);
 }
 
+// A table of `what` that holds `count` elements, the count of `row` or the largest it can have.
+[[noreturn]] void table_full(std::string_view what, const MEM_ENTRY& row, std::uint32_t count) {
+  const std::string advice =
+      count < row.max
+          ? nsprintf("Use command-line option \"-y%s...\" to override default.", row.abbrev)
+          : std::string(row.remedy());
+  fatal(Origin::none, "!! Sorry, CAPACITY EXCEEDED:  ",
+        nsprintf("Too many %s: current number is %lu, absolute max is %lu.  %s", what, count,
+                 row.max, advice));
+}
+
 }  // namespace
 
 void raise_history(Severity severity) { worst = std::max(worst, severity); }
@@ -191,13 +191,13 @@ void overflow(std::string_view what, std::string_view abbrev) {
   const MEM_ENTRY* row = find_row(abbrev);
   if (!row)
     fatal(Origin::none, "!! Sorry, CAPACITY EXCEEDED:  ", nsprintf("%s contents too long.", what));
-  const std::string advice =
-      row->nunits < row->max
-          ? nsprintf("Use command-line option \"-y%s...\" to override default.", abbrev)
-          : std::string(remedy_at_maximum(abbrev));
-  fatal(Origin::none, "!! Sorry, CAPACITY EXCEEDED:  ",
-        nsprintf("Too many %s: current number is %lu, absolute max is %lu.  %s", what, row->nunits,
-                 row->max, advice));
+  table_full(what, *row, row->nunits);
+}
+
+void overflow_at_maximum(std::string_view what, std::string_view abbrev) {
+  const MEM_ENTRY* row = find_row(abbrev);
+  if (!row) confusion("overflow_at_maximum", "No such row of the memory table");
+  table_full(what, *row, row->max);
 }
 
 void new_sprm(std::string_view key, int value) {

@@ -53,9 +53,12 @@ char beep(int count);
 [[noreturn]] void fatal(Origin origin, std::string_view text, std::string_view more = {});
 // An internal inconsistency.
 [[noreturn]] void confusion(std::string_view where, std::string_view what);
-// A full table of `what`, enlarged by row `abbrev` of the memory table; or, without a row, a
-// text too long for its buffer.
+// A full table of `what`, enlarged by row `abbrev` of the memory table, or, once the row is at its
+// largest, helped as the row says; or, without a row, a text too long for its buffer.
 [[noreturn]] void overflow(std::string_view what, std::string_view abbrev = {});
+// A full table whose numbers stop at the largest count of row `abbrev`, whatever count the row has
+// been given: what helps is then what helps at that count.
+[[noreturn]] void overflow_at_maximum(std::string_view what, std::string_view abbrev);
 // A style parameter that is too small for this document.
 [[noreturn]] void new_sprm(std::string_view key, int value);
 // A failed write.

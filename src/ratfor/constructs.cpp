@@ -29,7 +29,7 @@ Loop* innermost_loop = nullptr;
 std::size_t wlevel = 0;  // How many loops and switches are open.
 
 ConstructLevel& expanding(Cmd cmd) {
-  if (rlevel == begun.size()) overflow("Nesting");
+  if (rlevel == begun.size()) overflow("nested constructs", "lb");
   const ConstructLevel outer = rlevel > 0 ? innermost() : ConstructLevel{};
   return begun[rlevel++] = {.cmd = cmd,
                             .language = params.language,
@@ -68,7 +68,7 @@ Label new_label() {
 
 Loop::Loop(Cmd kind, NameNumber construct_name)
     : cmd(kind), name(construct_name), outer(std::exchange(innermost_loop, this)) {
-  if (++wlevel == begun.size()) overflow("stmt labels");
+  if (++wlevel == begun.size()) overflow("nested loops and switches", "lb");
 }
 
 Loop::~Loop() {

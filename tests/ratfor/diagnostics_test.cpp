@@ -150,8 +150,12 @@ TEST(RatforDiagnostics, AnAbortedConstructLeavesNoTrace) {
 
 TEST(RatforDiagnostics, FullTablesEndTheRun) {
   const std::pair<std::string, const char*> kTooMuch[] = {
-      {repeat("if (a)\n", 21) + "x=1;", "Nesting"},
-      {repeat("while (a)\n", 20) + "x=1;", "stmt labels"},
+      {repeat("if (a)\n", 21) + "x=1;",
+       "Too many nested constructs: current number is 20, absolute max is 255.  "
+       "Use command-line option \"-ylb...\""},
+      {repeat("while (a)\n", 20) + "x=1;",
+       "Too many nested loops and switches: current number is 20, absolute max is 255.  "
+       "Use command-line option \"-ylb...\""},
       {"while (" + repeat("a+\n", 700) + "b) x=1;", "\"-ycg...\""},
   };
   for (const auto& [code, message] : kTooMuch) {

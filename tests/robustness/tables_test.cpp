@@ -82,9 +82,10 @@ struct Full {
   const char* message;
 };
 
-std::string distinct_names(int count) {
+// "v0;" to "v<count - 1>;", each followed by `separator`.
+std::string distinct_names(int count, const std::string& separator = ";\n") {
   std::string code;
-  for (int i = 0; i < count; ++i) code += "v" + std::to_string(i) + ";\n";
+  for (int i = 0; i < count; ++i) code += "v" + std::to_string(i) + separator;
   return code;
 }
 
@@ -108,6 +109,49 @@ TEST(Tables, AFullTableAtItsMaximumSaysWhatHelps) {
        {"-yn10239", "-yb1000000", "-ytt10000000"},
        "Too many names: current number is 10239, absolute max is 10239.  "
        "Split the document into several."},
+      {"sections, which stop there whatever -ym says",
+       "mavogen",
+       repeat("@\n", 10240),
+       {},
+       "Too many sections: current number is 10239, absolute max is 10239.  "
+       "Split the document into several."},
+      // Splitting does not help a table of levels within levels.
+      {"a module that uses itself",
+       "mavogen",
+       "@ @a @<A@>\n@ @<A@>=@<A@>\n",
+       {"-ykt100"},
+       "Too many stack levels: current number is 100, absolute max is 100.  "
+       "A module may be using itself; if not, nest modules and macros less deeply."},
+      {"a module name that contains itself",
+       "mavodoc",
+       "@ @<Me |@<Me...@>|@>=\n",
+       {"-ykw1000"},
+       "Too many stack levels: current number is 1000, absolute max is 1000.  "
+       "A module name may contain itself; if not, nest the code less deeply."},
+      {"Ratfor constructs",
+       "mavogen",
+       "@ @a\n@r\n" + repeat("if (a)\n", 256) + "x = 1;\n",
+       {"-ylb255"},
+       "Too many nested constructs: current number is 255, absolute max is 255.  "
+       "Nest the Ratfor constructs less deeply, as by moving the inner ones into a subroutine."},
+      {"Ratfor loops",
+       "mavogen",
+       "@ @a\n@r\n" + repeat("while (a)\n", 255) + "x = 1;\n",
+       {"-ylb255"},
+       "Too many nested loops and switches: current number is 255, absolute max is 255.  "
+       "Nest the Ratfor constructs less deeply"},
+      {"macro parameters",
+       "mavogen",
+       "@ @m F(" + distinct_names(255, ",") + "z) z\n@a F\n",
+       {"-yma255"},
+       "Too many arguments to macro \"F\": current number is 255, absolute max is 255.  "
+       "Give the macro fewer parameters, and its calls fewer arguments."},
+      {"a macro that calls itself without end",
+       "mavogen",
+       "@ @m* F(x) F(x x)\n@a F(a)\n",
+       {"-ymb65536"},
+       "Too many macro buffer bytes: current number is 65536, absolute max is 65536.  "
+       "A macro may be calling itself without end; if not, use $DO, or a module."},
   };
   for (const Full& c : kFull) {
     const Result result =

@@ -103,15 +103,11 @@ bool is_first_inclusion(const std::string& name) {
 
 bool has_room_for_level() {
   if (incl_depth + 1 < prms.size()) return true;
-  if (prms.size() < find_abbrev("id").max) {
-    err0_print(Origin::common, "Too many nested includes; %d allowed.  Increase with `-yid'.",
-               prms.size());
-  } else {
-    err0_print(Origin::common,
-               "Too many nested includes; %d allowed.  Nest them less deeply, and include no file "
-               "within itself.",
-               prms.size());
-  }
+  const MEM_ENTRY& row = find_abbrev("id");
+  report_error(Origin::common,
+               nsprintf("Too many nested includes; %d allowed.  %s", prms.size(),
+                        prms.size() < row.max ? "Increase with `-yid'." : row.remedy()),
+               false);
   return false;
 }
 

@@ -61,14 +61,13 @@ std::optional<std::string_view> take_line(INPUT_PRMS& input) {
 bool fits_line_buffer(std::size_t length) { return length < buf_size; }
 
 void line_too_long() {
+  const MEM_ENTRY& row = find_abbrev("bs");
   fatal(Origin::common, "Input line too long; ",
-        buf_size < find_abbrev("bs").max
+        buf_size < row.max
             ? nsprintf("please use the `-ybs...' option to increase buffer size from its present "
                        "value of %lu characters",
                        buf_size)
-            : nsprintf("please break the line or the statement; %lu characters is the largest "
-                       "buffer size",
-                       buf_size));
+            : nsprintf("%lu characters is the largest buffer size.  %s", buf_size, row.remedy()));
 }
 
 void set_line(INPUT_PRMS& input, std::string_view text) {

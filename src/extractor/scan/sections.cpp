@@ -7,6 +7,7 @@
 #include "core/commands.hpp"
 #include "core/input/get_line.hpp"
 #include "core/memory_table.hpp"
+#include "core/messages.hpp"
 #include "core/options/requests.hpp"
 #include "core/program.hpp"
 #include "core/progress.hpp"
@@ -200,7 +201,8 @@ void scan_named_code(const NAME_ENTRY* module) {
 // Sections
 
 void scan_module() {
-  if (++module_count == kNumberLimit) overflow("sections", "m");
+  // The section marks of the texts have room for numbers below the limit, whatever row "m" says.
+  if (++module_count == kNumberLimit) overflow_at_maximum("sections", "m");
   use_params(global_params);
   progress();
   parsing_mode = ParsingMode::inner;

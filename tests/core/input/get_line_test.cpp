@@ -34,8 +34,8 @@ const Case kLines[] = {
      "from its present value of 500 characters"},
     {"one byte more than the largest buffer", "doc -ybs2000",
      {{"doc.duv", std::string(2000, 'x') + "\n"}}, {},
-     "Input line too long; please break the line or the statement; 2000 characters is the largest "
-     "buffer size"},
+     "Input line too long; 2000 characters is the largest buffer size.  Break the line or the "
+     "statement."},
     {"no document", "doc", {}, {}, "!! Can't open input file doc.duv"},
     {"a folder for a document", "doc", {{"doc.duv/file", ""}}, {}, "Can't open input file doc.duv"},
     {"no change file", "doc fix", {{"doc.duv", ""}}, {}, "!! Can't open change file fix.ch"},
@@ -70,8 +70,8 @@ const Case kIncludes[] = {
     {"too deep", "doc -yid3", {{"doc.duv", "a\n@i doc.duv\n"}}, {"a", "a", "a"},
      "Too many nested includes; 3 allowed.  Increase with `-yid'."},
     {"too deep at the deepest", "doc -yid100", {{"doc.duv", "a\n@i doc.duv\n"}}, Words(100, "a"),
-     "Too many nested includes; 100 allowed.  Nest them less deeply, and include no file within "
-     "itself."},
+     "Too many nested includes; 100 allowed.  Nest the include files less deeply, and include no "
+     "file within itself."},
     {"too deep, said in one sentence", "doc -yid2", {{"doc.duv", "a\n@i doc.duv\n"}}, {"a", "a"},
      "Increase with `-yid'. (l. 2 of include file doc.duv)\n"},
     {"no name", "doc", {{"doc.duv", "@i // none\na\n"}}, {"a"},
