@@ -25,6 +25,9 @@ struct OUTPUT_STATE {
   NameNumber repl_name = kUnnamedModule;  // That module.
   std::uint16_t repl_module = 0;          // The section whose code this is; 0 for none.
   bool in_directive = false;  // The text stands in a C directive, which a line end would cut short.
+  // Whether the text is a module used inside a Fortran statement, which its line ends must not end,
+  // and if so, whether it has written code yet.
+  enum class InStatement : std::uint8_t { no, before_code, after_code } in_statement{};
   // A text that is not a module's may say where its tokens come from: `lines` notes them by their
   // offset from `copy`.
   const char* copy = nullptr;

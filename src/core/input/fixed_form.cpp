@@ -318,6 +318,11 @@ bool rd_Fortran(INPUT_PRMS& input) {
       column_mode = false;
       std::ranges::replace(card, kTypedSemicolon, ';');  // What follows need not be Fortran.
     }
+    // Verbatim text is code, and its line ends a statement as any other line of code does.
+    if (card.starts_with("@=")) {
+      card.resize(without_trailing_blanks(card).size());
+      card += ';';
+    }
     set_line(input, without_trailing_blanks(card));
     return true;
   }

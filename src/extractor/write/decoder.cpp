@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "core/bytes.hpp"
 #include "core/dot_operators.hpp"
 #include "core/messages.hpp"
 #include "core/translator.hpp"
@@ -77,6 +78,76 @@ Written send_single(char token) {
   return Written::token;
 }
 
+using InStatement = OUTPUT_STATE::InStatement;
+
+// Kept comments and meta-comments are strings that begin with a line end.
+bool is_comment(Token unit) {
+  const std::string_view contents = unit.is_string() ? unit.contents() : std::string_view{};
+  return contents.starts_with('\n') || contents.starts_with(tok::kBeginMeta);
+}
+
+// Whether a unit writes code, as marks, comments, blanks and line ends do not.
+bool is_code(Token unit) {
+  switch (unit.kind()) {
+    case TokenKind::escape:
+    case TokenKind::line_mark:
+    case TokenKind::section_mark: return false;
+    case TokenKind::string: return !is_comment(unit);
+    case TokenKind::byte: return !is_one_of(unit.front(), " ;\n") && !unit.is(tok::kErased);
+    default: return true;
+  }
+}
+
+bool holds_code(std::string_view tokens) {
+  for (const Token unit : units(tokens)) {
+    if (is_code(unit)) return true;
+  }
+  return false;
+}
+
+// Whether the module writes code after the unit at the front of its level.
+bool code_follows(const OUTPUT_STATE& module) {
+  if (holds_code(module.unread.substr(first_unit(module.unread).size()))) return true;
+  for (const TEXT_INFO* text = module.cur_repl->text_link; text != nullptr;
+       text = text->text_link) {
+    if (holds_code(text->tokens)) return true;
+  }
+  return false;
+}
+
+// After '&', a free-form line end only breaks the statement.
+bool ends_statement(Token unit, InStatement where) {
+  if (unit.is(';')) return true;
+  return unit.is('\n') && (where == InStatement::before_code || !statement_continues());
+}
+
+// A module used inside a Fortran statement goes on with it, and so does the code after the use.
+// The line ends before its first code and after its last are those of its definition (the end of
+// the line that names it, the reader's ';' after its last statement): they are left out. Those
+// between its statements stay. True when the unit at the front was one of them.
+bool drops_line_end(OUTPUT_STATE& module) {
+  if (!output.in_code()) return false;
+  const Token unit = first_unit(module.unread);
+  if (!ends_statement(unit, module.in_statement)) {
+    if (is_code(unit)) module.in_statement = InStatement::after_code;
+    return false;
+  }
+  if (module.in_statement == InStatement::after_code && code_follows(module)) return false;
+  take_unit(module.unread);
+  return true;
+}
+
+// Writes the token at the front of a level that is not at its end.
+void write_front(std::string_view& unread) {
+  if (at_identifier(unread)) {
+    x_identifier(take_identifier(unread));
+  } else if (is_whole_token(unread.front())) {
+    send_single(take_token(unread).front());
+  } else {
+    write_token(take_token(unread));
+  }
+}
+
 }  // namespace
 
 bool finish_level() {
@@ -107,16 +178,14 @@ Written write_token(Token token) {
 // A Ratfor construct that begins in this level may read on beyond its end.
 void write_level() {
   for (const LevelId level = top_level(); is_on_stack(level);) {
-    std::string_view& unread = cur_state().unread;
-    out_ordinary(unread);
-    if (unread.empty()) {
+    OUTPUT_STATE& state = cur_state();
+    // A module inside a statement is written a token at a time, so that each is seen.
+    const bool in_statement = state.in_statement != InStatement::no;
+    if (!in_statement) out_ordinary(state.unread);
+    if (state.unread.empty()) {
       finish_level();
-    } else if (at_identifier(unread)) {
-      x_identifier(take_identifier(unread));
-    } else if (is_whole_token(unread.front())) {
-      send_single(take_token(unread).front());
-    } else {
-      write_token(take_token(unread));
+    } else if (!in_statement || !drops_line_end(state)) {
+      write_front(state.unread);
     }
   }
 }

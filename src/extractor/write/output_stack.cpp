@@ -9,6 +9,7 @@
 #include "core/messages.hpp"
 #include "extractor/name_spellings.hpp"
 #include "extractor/settings.hpp"
+#include "extractor/write/fortran_line.hpp"
 #include "extractor/write/output_state.hpp"
 #include "extractor/write/sink.hpp"
 #include "extractor/write/text_lines.hpp"
@@ -86,6 +87,13 @@ void restart_from(const PARAMS& settings) {
   use_params(settings);
 }
 
+// Whether a Fortran statement has begun and not yet ended, so that a module used now goes on with
+// it.
+bool statement_is_open() {
+  return is_fortran(params.language) && output.in_code() &&
+         (!line_is_empty() || statement_continues());
+}
+
 void push_stub(const NAME_ENTRY& module) {
   set_color(wt_style.color_error);
   print_text("\n! Not present: <");
@@ -139,6 +147,7 @@ void x_mod_a(NameNumber module) {
 
   Level& level = new_level();
   level.state.repl_name = module;
+  if (statement_is_open()) level.state.in_statement = OUTPUT_STATE::InStatement::before_code;
   level.global_copy = params;
   begin_text(level.state, *first);
 }

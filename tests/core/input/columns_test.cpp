@@ -57,6 +57,8 @@ const Case kFixedForm[] = {
      {"      x = '" + std::string(60, 'a') + "''b'; "}},
     {"many comments", "      x" + repeat("/**/y", 60) + "\n", {"      x" + repeat("/**/y", 60) + "; "}},
     {"a new section ends it", "      x\n@ Text\n     &y\n", {"      x; ", "@ Text", "     &y"}},
+    {"verbatim text is a statement, a command is none", "      x\n@=      y@>  \n@#if 1\n",
+     {"      x; ", "@=      y@>;", "@#if 1"}},
 };
 
 const Case kRatfor[] = {

@@ -173,6 +173,102 @@ TEST(Programs, FreeFormChosenInsideADocumentOfAnotherLanguage) {
   EXPECT_EQ(folder.output_of({"./a.out"}), "=3\n");
 }
 
+// A module used inside a statement goes on with it, and so does what follows the use on its line.
+// A line of verbatim text ends its statement, as any line does. The compiler's preprocessor reads
+// the marks that are directives.
+struct Printed {
+  const char* what;
+  std::string document;
+  std::string printed;
+};
+
+TEST(Programs, FortranStatementsGoOnOverTheModulesInThem) {
+  const Printed kRows[] = {
+      {"fixed form", R"(@n
+@ @a
+      program p
+      real x
+      x = 1 + @<Two@> + 3
+      write (*, '(f3.1)') x
+      end
+@ @<Two@>=
+      2.0
+)",
+       "6.0\n"},
+      {"a call continued on the line that uses the module", R"(@n
+@ @a
+      program p
+      call s(1.0,
+     &   @<Two@>)
+      end
+      subroutine s(a, b)
+      write (*, '(f3.1)') a + b
+      end
+@ @<Two@>=
+      2.0
+@ The module ends with its section.
+)",
+       "3.0\n"},
+      {"modules inside modules, each ending in a comment", R"(@n[-n!]
+@ @a
+      program p
+      real x
+      x = @<Sum@> * 2
+      write (*, '(f3.1)') x
+      end
+@ @<Sum@>=
+      (1 + @<Two@>)  ! The sum.
+@ @<Two@>=
+      2.0  ! Two.
+)",
+       "6.0\n"},
+      {"free form", R"(@n9[-n& -n! -+ -[]
+@ @a
+program p
+real x
+x = 1 + @<Two@> + 3
+write (*, '(f3.1)') x
+end
+@ @<Two@>=
+2.0
+@ The module ends with its section.
+)",
+       "6.0\n"},
+      {"free form, after an if and a label", R"(@n9[-n& -n! -+ -[]
+@ @a
+program p
+real :: x = 1
+if (x > 0) @<Double@>
+10 @<Double@>
+write (*, '(f3.1)') x
+end
+@ @<Double@>=
+x = 2 * x
+)",
+       "4.0\n"},
+      {"a line of verbatim text", R"(@n
+@ @a
+      program p
+      integer j
+@=      j = 2@>
+      write (*, '(i1)') j
+      end
+)",
+       "2\n"},
+  };
+  const Words kMarks[] = {{"-#"}, {}, {"-v"}, {"-pline_char_N='#'", "-pline_char_N90='#'"}};
+  for (const Printed& row : kRows) {
+    const std::string file = row.document.starts_with("@n9") ? "doc.f90" : "doc.f";
+    for (const Words& marks : kMarks) {
+      const Scratch folder(Files{{"doc.duv", row.document}});
+      folder.output_of(Words{"mavogen0", "doc"} + marks);
+      SCOPED_TRACE(std::string(row.what) + "\n" + folder.read(file));
+      folder.output_of({"gfortran", "-cpp", file, "-o", "program"});
+      EXPECT_EQ(folder.output_of({"./program"}), row.printed);
+    }
+  }
+}
+
 // The compiler reads a fixed-form line as 72 columns, so a character constant that goes on to the
 // next line holds the blanks up to column 72, whether they were typed or not. The extracted code
 // must print what the code prints when it is compiled as it stands.
@@ -426,6 +522,19 @@ c     once
       i = i +
      &    1
       NOTE
+)"},
+      {"a module inside a statement, and a line of verbatim text", R"(@a
+      program p
+      integer i
+      i = 1 + @<Two@> +
+     &    3
+      NOTE
+@=      i = 2@>
+      NOTE
+      end
+@ @<Two@>=
+c     two
+      2
 )"},
       {"a statement that a long macro makes longer than a line",
        "@m LONG " + long_sum + " + " + long_sum + R"(
