@@ -523,7 +523,7 @@ c     once
      &    1
       NOTE
 )"},
-      {"a module inside a statement, and a line of verbatim text", R"(@a
+      {"a module inside a statement, and lines of verbatim text", R"(@a
       program p
       integer i
       i = 1 + @<Two@> +
@@ -531,6 +531,8 @@ c     once
       NOTE
 @=      i = 2@>
       NOTE
+c     the next statement is verbatim text
+@=      NOTE@>
       end
 @ @<Two@>=
 c     two
