@@ -271,7 +271,8 @@ x = 2 * x
 
 // The compiler reads a fixed-form line as 72 columns, so a character constant that goes on to the
 // next line holds the blanks up to column 72, whether they were typed or not. The extracted code
-// must print what the code prints when it is compiled as it stands.
+// must print what the code prints when it is compiled as it stands. The reader mends the blanks,
+// before any layout of the output applies, so one layout will do.
 struct Continued {
   const char* name;
   std::string code;
@@ -295,16 +296,15 @@ TEST(Programs, FixedFormConstantsHoldTheBlanksUpToColumn72) {
   const Files kLanguages = {{"@n", "doc.f"}, {"@n9", "doc.f90"}};
   for (const Continued& c : kContinuedConstants) {
     const std::string code = "      program p\n" + c.code + "      end\n";
+    const Scratch folder(Files{{"direct.f", code}});
+    folder.output_of({"gfortran", "direct.f", "-o", "direct"});
+    const std::string printed = folder.output_of({"./direct"});
     for (const auto& [language, file] : kLanguages) {
-      const Scratch folder(Files{{"doc.duv", language + "\n@ @a\n" + code}, {"direct.f", code}});
-      folder.output_of({"gfortran", "direct.f", "-o", "direct"});
-      const std::string printed = folder.output_of({"./direct"});
-      for (const Words& layout : kLayouts) {
-        folder.output_of(Words{"mavogen0", "doc"} + layout);
-        SCOPED_TRACE(folder.read(file));
-        folder.output_of({"gfortran", "-ffixed-form", file, "-o", "program"});
-        EXPECT_EQ(folder.output_of({"./program"}), printed) << c.name << ", " << language;
-      }
+      folder.write("doc.duv", language + "\n@ @a\n" + code);
+      folder.output_of({"mavogen0", "doc"});
+      SCOPED_TRACE(folder.read(file));
+      folder.output_of({"gfortran", "-ffixed-form", file, "-o", "program"});
+      EXPECT_EQ(folder.output_of({"./program"}), printed) << c.name << ", " << language;
     }
   }
 }
