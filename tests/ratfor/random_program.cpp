@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "ratfor/line_breaks.hpp"
+
 namespace mavo::test {
 namespace {
 
@@ -89,11 +91,18 @@ struct Place {
 };
 
 // The operands of + are evaluated in no fixed order, so no expression here makes two random
-// choices: a seed means the same program to every compiler.
+// choices: a seed means the same program to every compiler. Where the lines of a statement end is
+// chosen apart, so that it changes nothing else.
 class Generator {
  public:
   explicit Generator(std::uint32_t seed)
-      : random_(seed), is_90_((seed & 1) != 0), auto_semi_((seed & 2) != 0) {
+      : random_(seed),
+        is_90_((seed & 1) != 0),
+        auto_semi_((seed & 2) != 0),
+        layout_(~seed),
+        goes_on_(auto_semi_ ? GoesOn::after_operators : GoesOn::anywhere) {
+    const int kLineOdds[] = {0, 3, 8};  // Of a line end between two tokens of a statement.
+    line_odds_ = kLineOdds[layout_() % std::size(kLineOdds)];
     options_ = is_90_ ? "-r9" : "-r";
     if (auto_semi_) options_ += " -r;";
     if ((seed & 4) != 0) {
@@ -131,15 +140,24 @@ class Generator {
   int below(std::size_t limit) { return static_cast<int>(random_() % limit); }
   bool one_in(std::size_t n) { return below(n) == 0; }
 
-  // A statement may end in a comment, and without automatic semicolons the next one may follow on
-  // the same line. Lines are read as they stand then, so '#' begins no comment.
+  // Code that goes on in the next line now and then, where the reader lets it.
+  std::string broken(const std::string& code) {
+    return broken_over_lines(code, goes_on_, line_odds_, layout_, "    ");
+  }
+
+  // A statement may end in a comment, and the next one may follow on the same line: with automatic
+  // semicolons, after one that is typed. Without them lines are read as they stand, so '#' begins
+  // no comment.
   std::string ended(const std::string& text) {
+    const std::string code = broken(text);
     const std::string end = auto_semi_ ? "" : ";";
     switch (below(16)) {
-      case 0: return text + end + (auto_semi_ ? " # a remark\n" : " /* a remark */ ");
-      case 1: return text + end + " /* a remark */\n";
-      default: return text + end + (auto_semi_ || !one_in(4) ? "\n" : " ");
+      case 0: return code + end + (auto_semi_ ? " # a remark\n" : " /* a remark */ ");
+      case 1: return code + end + " /* a remark */\n";
+      default: break;
     }
+    if (auto_semi_) return code + (layout_() % 4 == 0 ? "; " : "\n");
+    return code + end + (one_in(4) ? " " : "\n");
   }
   Code simple(const std::string& ratfor, const std::string& c) {
     return {ended(ratfor), c + ";\n"};
@@ -147,7 +165,9 @@ class Generator {
 
   // What parts a head or a brace from what follows.
   std::string gap() { return one_in(3) ? " " : "\n"; }
-  Code head(const std::string& ratfor, const std::string& c) { return {ratfor + gap(), c + "\n"}; }
+  Code head(const std::string& ratfor, const std::string& c) {
+    return {broken(ratfor) + gap(), c + "\n"};
+  }
   Code head(const std::string& text) { return head(text, text); }
 
   // A block whose C may end with a label.
@@ -179,8 +199,8 @@ class Generator {
   Code condition() {
     const std::string modulus = to_string(2 + below(4));
     const std::string bound = to_string(1 + below(2));
-    const std::string written =
-        one_in(2) ? "TEST(" + modulus + "," + bound + ")" : "mod(s," + modulus + ") < " + bound;
+    const std::string written = broken(one_in(2) ? "TEST(" + modulus + "," + bound + ")"
+                                                 : "mod(s," + modulus + ") < " + bound);
     switch (below(8)) {
       case 0: return {"/* why */ " + written, "s % " + modulus + " < " + bound};
       case 1: return {written + " ||\ns < 0", "s % " + modulus + " < " + bound + " || s < 0"};
@@ -314,7 +334,7 @@ class Generator {
   }
 
   Code conditional(const Place& place) {
-    Code code{labelled(construct_name(place), "if ("), "if ("};
+    Code code{broken(labelled(construct_name(place), "if (")), "if ("};
     code += condition();
     code += head(")");
     for (bool last = false; !last;) {
@@ -330,7 +350,7 @@ class Generator {
         code += head("else");
         code += body(place.inside());
       } else {
-        code += {one_in(2) ? "else if (" : "elseif (", "else if ("};
+        code += {broken(one_in(2) ? "else if (" : "elseif ("), "else if ("};
         code += condition();
         code += head(")");
       }
@@ -424,7 +444,7 @@ class Generator {
     const auto copy = [&](int value) {
       return "{ const int " + k + " = " + to_string(value) + ";\n" + round.c + "}\n";
     };
-    std::string ratfor = "$DO(" + k + ", 5, 2, -3)" + gap();
+    std::string ratfor = broken("$DO(" + k + ", 5, 2, -3)") + gap();
     ratfor += "{" + gap();
     return block({ratfor + round.ratfor + "}\n", copy(5) + copy(2)});
   }
@@ -477,18 +497,19 @@ class Generator {
     const int stride = strides[below(3)];
     const int offset = below(3);
     const std::string scale = "*" + to_string(stride) + " - " + to_string(offset);
-    const Code value{"mod(s," + to_string(range) + ")" + scale, "s % " + to_string(range) + scale};
+    const Code value{broken("mod(s," + to_string(range) + ")" + scale),
+                     "s % " + to_string(range) + scale};
 
     // What stands before the first case is never reached.
     Code cases = one_in(6) ? step_and_print("7") : Code{};
     for (const Code& case_head : case_heads(range, stride, offset)) {
-      cases += {case_head.ratfor + gap(), case_head.c};
+      cases += {broken(case_head.ratfor) + gap(), case_head.c};
       cases += statements(place.inside_switch(name), below(2));
       if (one_in(3)) cases += step_and_print("1");
       if (one_in(2)) cases += simple("break", "break");
     }
     if (one_in(2)) {
-      Code code = Code{labelled(name, "switch ("), "switch ("} + value;
+      Code code = Code{broken(labelled(name, "switch (")), "switch ("} + value;
       code += head(")");
       code += block(cases);
       return ended_as(name, code);
@@ -503,6 +524,9 @@ class Generator {
   std::mt19937 random_;
   bool is_90_;
   bool auto_semi_;
+  std::mt19937 layout_;  // For line ends alone.
+  GoesOn goes_on_;
+  int line_odds_ = 0;
   std::string options_;
   std::string modules_;
   int module_count_ = 0;

@@ -1,5 +1,6 @@
 // Random programs print the same in Ratfor as in C. The first eight seeds cover both dialects, both
-// kinds of semicolon, and echo comments on and off; MAVO_RATFOR_SEEDS=1000 asks for more.
+// kinds of semicolon, statements that go on over lines and statements that do not, and echo
+// comments on and off; MAVO_RATFOR_SEEDS=1000 asks for more.
 
 #include <cstdint>
 #include <cstdlib>

@@ -65,7 +65,7 @@ inline Words notes_printed(std::string_view console) {
 // document's line and the line that the marks before it name, as "document/named".
 inline Words notes_named_by_comments(std::string_view fortran) {
   static const std::regex kMark(R"(^[*Cc!]line (\d+) ")");
-  static const std::regex kNote(R"(note\(__LINE__,(\d+)\))");
+  static const std::regex kNote(R"(note\(__LINE__, *(\d+)\))");
   Words notes;
   long named = 0;
   for (const std::string& line : split_lines(fortran)) {

@@ -107,8 +107,11 @@ bool begin_line(char c, Quoting quoting) {
   if (c == ' ' && quoting != Quoting::as_typed) return false;
   line.stage = Stage::in_code;
   if (quoting == Quoting::as_typed) line.outp_buf.clear();
-  if (quoting >= Quoting::string || line.continuation_line) return true;
+  if (quoting == Quoting::as_typed || line.continuation_line) return true;
+  // No statement of Fortran begins with a string: this is the author's verbatim text, a statement
+  // of the document like any other, though none of its characters is read as a label.
   align_statement();
+  if (quoting == Quoting::string) return true;
 
   if (is_digit(c)) {
     line.stage = Stage::in_label;

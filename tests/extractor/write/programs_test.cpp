@@ -271,7 +271,8 @@ x = 2 * x
 
 // The compiler reads a fixed-form line as 72 columns, so a character constant that goes on to the
 // next line holds the blanks up to column 72, whether they were typed or not. The extracted code
-// must print what the code prints when it is compiled as it stands.
+// must print what the code prints when it is compiled as it stands. The reader mends the blanks,
+// before any layout of the output applies, so one layout will do.
 struct Continued {
   const char* name;
   std::string code;
@@ -295,16 +296,15 @@ TEST(Programs, FixedFormConstantsHoldTheBlanksUpToColumn72) {
   const Files kLanguages = {{"@n", "doc.f"}, {"@n9", "doc.f90"}};
   for (const Continued& c : kContinuedConstants) {
     const std::string code = "      program p\n" + c.code + "      end\n";
+    const Scratch folder(Files{{"direct.f", code}});
+    folder.output_of({"gfortran", "direct.f", "-o", "direct"});
+    const std::string printed = folder.output_of({"./direct"});
     for (const auto& [language, file] : kLanguages) {
-      const Scratch folder(Files{{"doc.duv", language + "\n@ @a\n" + code}, {"direct.f", code}});
-      folder.output_of({"gfortran", "direct.f", "-o", "direct"});
-      const std::string printed = folder.output_of({"./direct"});
-      for (const Words& layout : kLayouts) {
-        folder.output_of(Words{"mavogen0", "doc"} + layout);
-        SCOPED_TRACE(folder.read(file));
-        folder.output_of({"gfortran", "-ffixed-form", file, "-o", "program"});
-        EXPECT_EQ(folder.output_of({"./program"}), printed) << c.name << ", " << language;
-      }
+      folder.write("doc.duv", language + "\n@ @a\n" + code);
+      folder.output_of({"mavogen0", "doc"});
+      SCOPED_TRACE(folder.read(file));
+      folder.output_of({"gfortran", "-ffixed-form", file, "-o", "program"});
+      EXPECT_EQ(folder.output_of({"./program"}), printed) << c.name << ", " << language;
     }
   }
 }
@@ -424,48 +424,8 @@ end
 }
 
 // Fixed form loses a line for each comment line and each continuation line, and gains one where
-// a statement is broken. The compiler must count each statement at its document line all the same.
-struct StatementLines {
-  const char* what;
-  std::string code;  // After "@n", "@* Code." and "@a": line 4 on.
-  std::string options;
-  std::string called_at;  // Where each bad call stands in the document, in the order of the file.
-};
-
-void expect_calls_at(const StatementLines& row) {
-  SCOPED_TRACE(row.what);
-  const Scratch folder(
-      Files{{"doc.duv", "@n\n@* Code.\n@a\n" + row.code +
-                            "@ @<Module@>=\nc its comment\n      call bad(1,,9)\n"}});
-  folder.output_of(Words{"mavogen0", "doc", "-pline_char_N='#'", "-=doc.f"} +
-                   split_words(row.options));
-  const std::string errors = folder.run({"gfortran", "-cpp", "-fsyntax-only", "doc.f"}).console;
-  std::string lines;
-  for (std::size_t at = 0; (at = errors.find("doc.duv:", at)) != std::string::npos; at += 8) {
-    const std::size_t end = errors.find(':', at + 8);
-    lines += errors.substr(at + 8, end - at - 8) + " ";
-  }
-  EXPECT_EQ(lines, row.called_at) << errors;
-}
-
-TEST(Programs, FixedFormStatementsStandAtTheirLines) {
-  const StatementLines kRows[] = {
-      {"a comment line", "      subroutine p\nc a comment\n      call bad(1,,2)\n      end\n", "",
-       "6 "},
-      {"continuation lines",
-       "      subroutine p(a,\n     &  b,\n     &  c)\n      call bad(1,,2)\n      end\n", "",
-       "7 "},
-      {"labels, FORMAT, blank lines and a module",
-       "      subroutine p\nC one\nC two\n\n   10 format (i3,\n     &  i4)\n"
-       "      call bad(1,,2)\n      @<Module@>\n      call bad(1,,3)\n      end\n",
-       "", "10 16 12 "},
-      {"kept comments",
-       "      subroutine p\nc a comment\nc another\n      call bad(1,,2)\n      end\n", "-v", "7 "},
-  };
-  for (const StatementLines& row : kRows) expect_calls_at(row);
-}
-
-// Each "NOTE" checks, as the program runs, that the compiler counts it at its document line.
+// a statement is broken. Each "NOTE" checks, as the program runs, that the compiler counts it at
+// its document line all the same.
 struct NotedCode {
   const char* what;
   std::string code;  // After the language's line and "@* Code.", with "@a" of its own.
@@ -523,7 +483,7 @@ c     once
      &    1
       NOTE
 )"},
-      {"a module inside a statement, and a line of verbatim text", R"(@a
+      {"a module inside a statement, and lines of verbatim text", R"(@a
       program p
       integer i
       i = 1 + @<Two@> +
@@ -531,6 +491,8 @@ c     once
       NOTE
 @=      i = 2@>
       NOTE
+c     the next statement is verbatim text
+@=      NOTE@>
       end
 @ @<Two@>=
 c     two
