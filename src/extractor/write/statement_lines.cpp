@@ -14,10 +14,9 @@ namespace {
 // Behind by more than this, one mark is shorter than the blank lines.
 constexpr std::uint32_t kMostBlankLines = 8;
 
-// Free form has its lines as the document has them, and a directive must stay one line.
+// A directive must stay one line.
 bool statements_are_aligned() {
-  return params.line_info && !cur_state().in_directive && !writing_free_form() &&
-         !writing_own_statements;
+  return params.line_info && !cur_state().in_directive && !writing_own_statements;
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
-// Every statement of fixed-form Fortran and of translated Ratfor stands, for the compiler, at the
-// document line of its first token.
+// Every statement of Fortran and of translated Ratfor stands, for the compiler, at the document
+// line of its first token.
 //
 // The compiler counts on from the last line mark, one for each line of the file. Fixed form joins a
-// statement's lines and drops its comment lines, the writer breaks long statements anew, and the
-// translator writes one construct as several statements: so the count drifts from the document's
-// lines. Before the writer begins a statement, it compares the two. A few lines behind, blank
-// lines make up the difference; further behind, or ahead, a fresh mark names the line, as the C
-// preprocessor does. The line of a token is what the output stack knows of where it was read.
+// statement's lines and drops its comment lines, the writer breaks long statements anew in either
+// form, and the translator writes one construct as several statements: so the count drifts from
+// the document's lines. Before the writer begins a statement, it compares the two. A few lines
+// behind, blank lines make up the difference; further behind, or ahead, a fresh mark names the
+// line, as the C preprocessor does. The line of a token is what the output stack knows of where it
+// was read.
 
 #pragma once
 

@@ -322,7 +322,7 @@ void expect_errors_at(const Files& files, const Words& extract, const Words& com
                {"after_branch", "doc.duv:18"}, {"in_module", "doc.duv:23"}};
   places.insert(own_places.begin(), own_places.end());
   for (const auto& [name, place] : places)
-    EXPECT_THAT(errors, ContainsRegex(place + ":[0-9]+:[^|]*(\\| *call )?'?" + name));
+    EXPECT_THAT(errors, ContainsRegex(place + ":[0-9]+:[^|]*(\\|[^\n]*)?'?" + name));
 }
 
 TEST(Programs, CompilerErrorsPointAtTheirSource) {
@@ -416,11 +416,25 @@ end
 @<Body@>=
 
   call in_module(1,,2)
+@ The writer breaks the first statement, and writes each of the two on the next line alone.
+@a
+subroutine g
+  x = )" + repeat("1.0 + ", 30) + R"(1.0
+  call after_broken_line(1,,2)
+  x = 1; call after_semicolon(1,,2)
+  x = 1 + @<Two@> + 3
+  call after_use_in_statement(1,,2)
+end
+@ @<Two@>=
+2.0
 )"},
                          {"part.hduv", "\n  call in_include(1,,2)\n"},
                          {"doc.ch", "@n9\n@x\n  old_line\n@y\n\n  call in_change(1,,2)\n@z\n"}},
                    {"mavogen0", "doc", "doc.ch", "-pline_char_N90='#'"},
-                   {"gfortran", "-cpp", "-fsyntax-only", "doc.f90"});
+                   {"gfortran", "-cpp", "-fsyntax-only", "doc.f90"},
+                   {{"after_broken_line", "doc.duv:28"},
+                    {"after_semicolon", "doc.duv:29"},
+                    {"after_use_in_statement", "doc.duv:31"}});
 }
 
 // Fixed form loses a line for each comment line and each continuation line, and gains one where
