@@ -512,6 +512,16 @@ c     the next statement is verbatim text
 c     two
       2
 )"},
+      {"a statement continued in the document and broken anew by the writer", R"(@a
+      program p
+      character*80 text
+      write (text, '(a, i3, i3, i3)')
+     &  '_naupd: Number of update iterations taken', 1, 2, 3
+      NOTE
+      NOTE
+      NOTE
+      end
+)"},
       {"a statement that a long macro makes longer than a line",
        "@m LONG " + long_sum + " + " + long_sum + R"(
 @a
