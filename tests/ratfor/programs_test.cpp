@@ -321,6 +321,47 @@ if (s > 100) {
 }
 NOTE
 )",
+      // The manual's hailstones, with statements on the lines of their constructs and beside
+      // others, and a case whose if has its body on the next line, then uses a module.
+      R"(integer function steps(n)
+integer n;
+{
+  integer m, count;
+  count = 0; NOTE;
+  for (m = n; m != 1; count++) { NOTE;
+    if (mod(m, 2) == 0) NOTE;
+    if (mod(m, 2) == 0) m /= 2;
+    else { m = 3 * m + 1; NOTE; }
+  }
+  NOTE; return count;
+}
+
+program hail
+{
+  integer n, steps, i;
+  do n = 25, 28 {
+    switch (steps(n)) {
+      case 10: NOTE; next;
+      case 111: NOTE; i = n; break;
+      default: NOTE; i = steps(n);
+    }
+  }
+  i = 0; while (i < 2) { i = i + 1; NOTE; }
+  for (i = 1; i <= 2; i++) NOTE;
+  do i = 1, 3 { NOTE; }
+  repeat { NOTE; i = i + 1; } until (i > 5);
+  if (i > 100) i = 0; else NOTE;
+  switch (i) {
+    case 6: if (i > 0)
+        NOTE;
+      @<Case six@>
+      NOTE;
+  }
+}
+
+@ @<Case six@>=
+NOTE;
+)",
   };
   for (const auto& [language, line_char] : {std::pair{"@r", "R"}, std::pair{"@r9", "R90"}}) {
     for (const char* row : kRows) {

@@ -83,12 +83,15 @@ inline Words notes_named_by_comments(std::string_view fortran) {
 
 // Extracts the document with `program` twice. With line marks as directives (`line_char` names
 // the language's parameter), the program must compile, and each note see its own line; with the
-// marks as comments, they must name the same lines.
+// marks as comments, they must name the same lines. `included` are files that the document
+// includes, without notes of their own.
 inline void expect_notes_hold(const std::string& program, std::string_view document,
-                              const std::string& line_char, const Words& options = {}) {
+                              const std::string& line_char, const Words& options = {},
+                              Files included = {}) {
   const Words wanted = noted_lines(document);
   ASSERT_FALSE(wanted.empty());
-  const Scratch folder(Files{{"doc.duv", with_notes(document)}});
+  included["doc.duv"] = with_notes(document);
+  const Scratch folder(included);
   folder.output_of(Words{program, "doc", "-=out.f", "-pline_char_" + line_char + "='#'"} + options);
   folder.output_of({"gfortran", "-cpp", "-ffixed-form", "out.f", "-o", "program"});
   EXPECT_EQ(notes_printed(folder.output_of({"./program"})), wanted) << folder.read("out.f");

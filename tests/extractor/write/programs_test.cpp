@@ -512,6 +512,22 @@ c     the next statement is verbatim text
 c     two
       2
 )"},
+      {"statements that share a line, the line after an include, and marks turned off and on",
+       R"(@a
+      program p
+      integer i, j
+      i = 1; NOTE; j = 2
+      j = 1; i = 2; NOTE
+@i part.hduv
+      NOTE
+@q0
+      i = 2
+c     no marks
+      j = 3
+@q1
+      NOTE
+      end
+)"},
       {"a statement continued in the document and broken anew by the writer", R"(@a
       program p
       character*80 text
@@ -543,7 +559,7 @@ c     two
                           std::string(language) + "\n@* Code.\n" + row.code +
                               "@ @a\n      subroutine note(seen, want)\n"
                               "      integer seen, want\n      print *, want, seen\n      end\n",
-                          line_char, options);
+                          line_char, options, {{"part.hduv", "c     included\n      i = 3\n"}});
       }
     }
   }
