@@ -1,6 +1,8 @@
 // The size of a table decides how much fits into it, and nothing else.
 
 #include <regex>
+#include <string>
+#include <utility>
 
 #include "support/harness.hpp"
 
@@ -158,6 +160,24 @@ TEST(Tables, AFullTableAtItsMaximumSaysWhatHelps) {
         Scratch(Files{{"doc.duv", "@c\n" + c.code}}).run(Words{c.program, "doc"} + c.options);
     EXPECT_THAT(result.console, HasSubstr(c.message)) << c.name;
     EXPECT_EQ(result.status, 1) << c.name;
+  }
+}
+
+// The default tables hold the largest benchmark documents that they held before the extractor
+// noted where each line of code stands: those notes take no room of theirs.
+TEST(Tables, TheDefaultsHoldTheLargestBenchDocumentsThatTheyEverHeld) {
+  const std::pair<const char*, int> kLargest[] = {{"ratfor", 750}, {"fortran", 868}, {"c", 732}};
+  const std::string write_document =
+      "import sys; sys.path.insert(0, sys.argv[1]); import documents; "
+      "sys.stdout.write(documents.document(sys.argv[2], int(sys.argv[3])))";
+  for (const auto& [language, sections] : kLargest) {
+    const Scratch folder;
+    folder.write("doc.duv", folder.output_of({"python3", "-B", "-c", write_document,
+                                              source_path("bench").string(), language,
+                                              std::to_string(sections)}));
+    const Result result = folder.run({"mavogen", "doc"});
+    EXPECT_EQ(result.status, 0) << language << ": " << result;
+    EXPECT_THAT(result.console, HasSubstr("No errors were found.")) << language;
   }
 }
 
