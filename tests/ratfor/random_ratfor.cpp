@@ -66,10 +66,7 @@ class Generator {
 
     NamedDocument document{
         .files = {{"doc.duv", text_}}, .options = options_, .line_char = is_90_ ? "R90" : "R"};
-    document.places = places_;
-    std::ranges::sort(document.places);
-    const auto repeated = std::ranges::unique(document.places);
-    document.places.erase(repeated.begin(), repeated.end());
+    document.places = each_once(places_);
     return document;
   }
 
@@ -88,7 +85,9 @@ class Generator {
     text_ += text;
     line_ += static_cast<int>(std::ranges::count(text, '\n'));
   }
-  static std::string indent(const Place& place) { return std::string(2 * (place.depth + 1), ' '); }
+  static std::string indent(const Place& place) {
+    return std::string(2 * static_cast<std::size_t>(place.depth + 1), ' ');
+  }
   void new_line(const Place& place) { put("\n" + indent(place)); }
 
   // Code whose tokens go on in the next line now and then, where the reader lets them.

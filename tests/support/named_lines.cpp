@@ -113,9 +113,7 @@ Words misplaced(const std::vector<NamedStatement>& statements) {
 Words named_places(const std::vector<NamedStatement>& statements) {
   Words places;
   for (const NamedStatement& statement : statements) places.push_back(statement.named);
-  std::ranges::sort(places);
-  places.erase(std::unique(places.begin(), places.end()), places.end());
-  return places;
+  return each_once(places);
 }
 
 Words counted_places(const std::vector<NamedStatement>& statements) {
@@ -175,6 +173,12 @@ void expect_statements_at_their_lines(const std::string& program, NamedDocuments
             counted_places(named_statements(fortran)))
       << "gfortran counts other lines than the walk:\n"
       << fortran;
+}
+
+Words each_once(Words places) {
+  std::ranges::sort(places);
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  return places;
 }
 
 std::uint32_t line_seed_count(std::uint32_t fallback) {

@@ -51,6 +51,9 @@ using NamedDocuments = NamedDocument (*)(std::uint32_t seed, Calls calls);
 void expect_statements_at_their_lines(const std::string& program, NamedDocuments documents,
                                       std::uint32_t seed);
 
+// The places sorted, each once.
+Words each_once(Words places);
+
 // The number of seeds for a test of generated documents: `fallback`, or what MAVO_LINE_SEEDS asks.
 std::uint32_t line_seed_count(std::uint32_t fallback);
 

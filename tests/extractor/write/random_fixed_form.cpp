@@ -96,10 +96,7 @@ class Generator {
                            .options = options_,
                            .line_char = is_90_ ? "N90" : "N"};
     if (!included_.text.empty()) document.files[kIncluded] = included_.text;
-    document.places = places_;
-    std::ranges::sort(document.places);
-    const auto repeated = std::ranges::unique(document.places);
-    document.places.erase(repeated.begin(), repeated.end());
+    document.places = each_once(places_);
     return document;
   }
 
@@ -133,7 +130,9 @@ class Generator {
   }
   std::string new_label() { return to_string(label_ += 10); }
 
-  std::string indent(const Place& place) { return kIndent + std::string(2 * place.depth, ' '); }
+  std::string indent(const Place& place) {
+    return kIndent + std::string(2 * static_cast<std::size_t>(place.depth), ' ');
+  }
 
   // A comment line of one character ends the statement before it, so it stands only between
   // statements.
@@ -238,7 +237,8 @@ class Generator {
     add(first);
     for (const std::string& piece : more) {
       if (one_in(5)) add(comment_line(false));
-      add(std::string("     ") + kMarks[below(5)] + std::string(2 + 2 * place.depth, ' ') + piece);
+      add(std::string("     ") + kMarks[below(5)] +
+          std::string(2 + 2 * static_cast<std::size_t>(place.depth), ' ') + piece);
     }
   }
   // A statement whose text marks with '|' where its lines are to end.
