@@ -174,17 +174,20 @@ void x_for() {
   Loop loop(Cmd::for_);
   const Construct level(Cmd::for_);
   if (!open_parenthesis()) return;
-  const std::string initialization = save_out(';');
-  const std::string condition = save_out(';');
-  const std::string reinitialization = save_out(')');
-  const std::string head = '(' + initialization + ';' + condition + ';' + reinitialization + ')';
-  const bool has_condition = !bare(condition).empty();
+  // The parts are written away from where they stand, the last after the body, and so keep
+  // their lines.
+  const PlacedText initialization = save_placed(';');
+  const PlacedText condition = save_placed(';');
+  const PlacedText reinitialization = save_placed(')');
+  const std::string head = '(' + initialization.tokens + ';' + condition.tokens + ';' +
+                           reinitialization.tokens + ')';
+  const bool has_condition = !bare(condition.tokens).empty();
   const Label top = new_label();
   loop.on_next.label = new_label();
   loop.on_break.label = new_label();
   out_first_cmd('f', head);
 
-  if (!bare(initialization).empty()) put_line(initialization);
+  if (!bare(initialization.tokens).empty()) put_line(initialization);
   begin_labelled(top);
   if (has_condition) {
     put_construct_name();
@@ -196,7 +199,7 @@ void x_for() {
   {
     const Indented still_in_body;
     put_target(loop.on_next);
-    if (!bare(reinitialization).empty()) {
+    if (!bare(reinitialization.tokens).empty()) {
       out_cmd('f', head, "Reinitialization of");
       put_line(reinitialization);
     }

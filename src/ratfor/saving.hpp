@@ -14,7 +14,8 @@
 
 namespace mavo::ratfor {
 
-// A saved text of many statements, which must still know their lines when they are written.
+// A saved text that is written later, away from where it stands, and must still know the lines
+// of its tokens then.
 struct PlacedText {
   std::string tokens;
   LineNotes lines;

@@ -270,6 +270,11 @@ TEST(RatforPrograms, StatementsSeeTheirLinesWhenTheyRun) {
   do i = 1, 2
     s = s + 1
   NOTE
+  i = 1
+  for (NOTE;
+       i <= 2;
+       NOTE)
+    i = i + 1
 }
 )",
       R"(program p

@@ -74,7 +74,10 @@ inline Words notes_named_by_comments(std::string_view fortran) {
       named = std::stol(match[1]);
       continue;
     }
-    if (std::regex_search(line, match, kNote))
+    // A comment line, such as one that echoes a Ratfor construct, may quote a note.
+    const bool is_comment =
+        !line.empty() && std::string_view("Cc*!").find(line[0]) != std::string_view::npos;
+    if (!is_comment && std::regex_search(line, match, kNote))
       notes.push_back(match[1].str() + '/' + std::to_string(named));
     ++named;
   }
