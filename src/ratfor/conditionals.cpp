@@ -40,17 +40,18 @@ Branch next_branch(HeldComments& comments, NameNumber keyword, NameNumber combin
 }  // namespace
 
 void x_if() {
+  const SourceLine keyword = keyword_line();
   const Construct level(Cmd::if_);
   out_first_cmd('i');
   const std::string condition = save_parenthesized();
-  put_construct_name();
-  put_line(id_IF, condition, id_THEN);
+  put_named_head(keyword, id_IF, condition, id_THEN);
   stmt();
 
   HeldComments comments;
   Branch branch = Branch::none;
   while ((branch = next_branch(comments, id_if, id_elseif)) == Branch::repeated) {
-    put_line(id_ELSE, id_IF, save_parenthesized(), id_THEN);
+    const SourceLine else_if = keyword_line();
+    put_head(else_if, id_ELSE, id_IF, save_parenthesized(), id_THEN);
     stmt();
   }
   if (branch == Branch::plain) {
@@ -62,11 +63,11 @@ void x_if() {
 }
 
 void x_where() {
+  const SourceLine keyword = keyword_line();
   const Construct level(Cmd::where);
   out_first_cmd('h');
   const std::string mask = save_parenthesized();
-  put_construct_name();
-  put_line(id_WHERE, mask);
+  put_named_head(keyword, id_WHERE, mask);
   stmt();
 
   HeldComments comments;

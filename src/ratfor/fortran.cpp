@@ -10,6 +10,7 @@
 #include "core/statement_labels.hpp"
 #include "core/translator.hpp"
 #include "extractor/macros/predefined.hpp"
+#include "extractor/pass_two.hpp"
 #include "extractor/write/decoder.hpp"
 #include "extractor/write/fortran_line.hpp"
 #include "extractor/write/identifiers.hpp"
@@ -114,6 +115,8 @@ void put_target(const Target& target) {
   const OwnStatements own;
   if (target.used) put_labelled(target.label, id_CONTINUE);
 }
+
+SourceLine keyword_line() { return place_of_last_token(); }
 
 void put_construct_name() {
   if (const NameNumber name = innermost().construct_name; name != 0) put(name, ':');

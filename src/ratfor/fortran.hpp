@@ -67,6 +67,9 @@ void put_own_line(const Pieces&... pieces) {
 // Puts a label, unless it is none, into the label columns of the statement that follows.
 void begin_labelled(Label label);
 
+// "name:", if the innermost construct has a name.
+void put_construct_name();
+
 template <class... Pieces>
 void put_labelled(Label label, const Pieces&... pieces) {
   begin_labelled(label);
@@ -79,11 +82,37 @@ void put_own_labelled(Label label, const Pieces&... pieces) {
   put_labelled(label, pieces...);
 }
 
+// Where the keyword of a construct stands, which is about to be translated. Its head is read whole
+// before the statement that begins with it is written: that statement stands there too.
+SourceLine keyword_line();
+
+// While one of these lasts, the statements begun stand at `keyword`.
+struct [[nodiscard]] AtKeyword {
+  explicit AtKeyword(SourceLine keyword) : at(head_line, keyword) {}
+  Scoped<SourceLine> at;
+};
+
+// Writes the statement that begins a construct: plain, with `label`, or with the construct's name
+// if it has one.
+template <class... Pieces>
+void put_head(SourceLine keyword, const Pieces&... pieces) {
+  const AtKeyword at(keyword);
+  put_line(pieces...);
+}
+template <class... Pieces>
+void put_labelled_head(SourceLine keyword, Label label, const Pieces&... pieces) {
+  const AtKeyword at(keyword);
+  put_labelled(label, pieces...);
+}
+template <class... Pieces>
+void put_named_head(SourceLine keyword, const Pieces&... pieces) {
+  const AtKeyword at(keyword);
+  put_construct_name();
+  put_line(pieces...);
+}
+
 // A CONTINUE for the target to label, if anything jumps there.
 void put_target(const Target& target);
-
-// "name:", if the innermost construct has a name.
-void put_construct_name();
 
 // While these last, lines are one level further in, or out.
 struct [[nodiscard]] Indented {

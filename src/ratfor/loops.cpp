@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/params.hpp"
 #include "core/translator.hpp"
@@ -24,11 +25,17 @@ std::optional<std::string> read_condition() {
   return '(' + save_out(')') + ')';
 }
 
-// Reads and echoes the "until" clause that may end a "repeat" loop, and returns its condition.
-std::optional<std::string> read_until(HeldComments& comments) {
+struct Until {
+  std::string condition;
+  SourceLine keyword;
+};
+
+// Reads and echoes the "until" clause that may end a "repeat" loop.
+std::optional<Until> read_until(HeldComments& comments) {
   const Token token = comments.skip_newlines();
   if (!is_word(token, id_until)) return std::nullopt;
   skip(token);
+  const SourceLine keyword = keyword_line();
   write_held_marks();
   comments.flush();
   innermost().cmd = Cmd::until;
@@ -39,11 +46,12 @@ std::optional<std::string> read_until(HeldComments& comments) {
   out_cmd('p', *condition);
   // Left over, a ';' would part an "if" around this loop from its "else".
   if (const Token after = peek_after_construct(); after.is(';')) skip(after);
-  return condition;
+  return Until{.condition = std::move(*condition), .keyword = keyword};
 }
 
 // Translates a "do" loop, unless it turns out to be a "do while".
 bool counted_loop() {
+  const SourceLine keyword = keyword_line();
   Loop loop(Cmd::do_);
   const Construct level(Cmd::do_);
   loop.on_next.label = new_label();
@@ -57,12 +65,11 @@ bool counted_loop() {
 
   const std::string header = save_out(';', "{");
   if (params.is_90) {
-    put_construct_name();
-    put_line(id_DO, header);
+    put_named_head(keyword, id_DO, header);
     stmt();
     put_own_line(id_END, id_DO, level->construct_name);
   } else {
-    put_line(id_DO, loop.on_next.label, header);
+    put_head(keyword, id_DO, loop.on_next.label, header);
     stmt();
     put_own_labelled(loop.on_next.label, id_CONTINUE);
   }
@@ -115,6 +122,7 @@ void jump(Loop* loop, Target Loop::*target, NameNumber do_keyword) {
 }  // namespace
 
 void x_while() {
+  const SourceLine keyword = keyword_line();
   Loop loop(Cmd::while_);
   const Construct level(Cmd::while_);
   const std::optional<std::string> condition = read_condition();
@@ -124,13 +132,12 @@ void x_while() {
   out_first_cmd('w', *condition);
 
   if (params.is_90) {
-    put_construct_name();
-    put_line(id_DO, id_WHILE, *condition);
+    put_named_head(keyword, id_DO, id_WHILE, *condition);
     stmt();
     put_own_line(id_END, id_DO, level->construct_name);
     return;
   }
-  put_labelled(top, id_IF, *condition, id_THEN);
+  put_labelled_head(keyword, top, id_IF, *condition, id_THEN);
   stmt();
   {
     const Indented still_in_body;
@@ -151,10 +158,13 @@ void x_repeat() {
   stmt();
 
   HeldComments comments;
-  const std::optional<std::string> condition = read_until(comments);
-  if (loop.on_next.used) begin_labelled(loop.on_next.label);
-  if (condition) put(id_IF, '(', '!', *condition, ')');
-  put_line(id_GOTO, top);
+  const std::optional<Until> until = read_until(comments);
+  {
+    const AtKeyword at(until ? until->keyword : SourceLine{});
+    if (loop.on_next.used) begin_labelled(loop.on_next.label);
+    if (until) put(id_IF, '(', '!', until->condition, ')');
+    put_line(id_GOTO, top);
+  }
   comments.flush();
   put_target(loop.on_break);
 }
@@ -179,8 +189,8 @@ void x_for() {
   const PlacedText initialization = save_placed(';');
   const PlacedText condition = save_placed(';');
   const PlacedText reinitialization = save_placed(')');
-  const std::string head = '(' + initialization.tokens + ';' + condition.tokens + ';' +
-                           reinitialization.tokens + ')';
+  const std::string head =
+      '(' + initialization.tokens + ';' + condition.tokens + ';' + reinitialization.tokens + ')';
   const bool has_condition = !bare(condition.tokens).empty();
   const Label top = new_label();
   loop.on_next.label = new_label();
@@ -188,12 +198,13 @@ void x_for() {
   out_first_cmd('f', head);
 
   if (!bare(initialization.tokens).empty()) put_line(initialization);
-  begin_labelled(top);
   if (has_condition) {
+    const AtKeyword at(condition.lines.at(0));
+    begin_labelled(top);
     put_construct_name();
     put_line(id_IF, '(', condition, ')', id_THEN);
   } else {
-    put_own_line(id_CONTINUE);
+    put_own_labelled(top, id_CONTINUE);
   }
   stmt();
   {

@@ -245,6 +245,7 @@ void write_body(Loop& loop, std::string_view expression) {
 }  // namespace
 
 void x_switch() {
+  const SourceLine keyword = keyword_line();
   const Construct level(Cmd::switch_);
   Loop loop(Cmd::switch_, level->construct_name);
   if (!open_parenthesis()) return;
@@ -253,8 +254,7 @@ void x_switch() {
   out_first_cmd('s', '(' + expression + ')');
 
   if (params.is_90) {
-    put_construct_name();
-    put_line(id_SELECT, id_CASE, '(', expression, ')');
+    put_named_head(keyword, id_SELECT, id_CASE, '(', expression, ')');
     write_body(loop, expression);
     if (loop.on_break.used) begin_labelled(loop.on_break.label);
     put_own_line(id_END, id_SELECT, level->construct_name);

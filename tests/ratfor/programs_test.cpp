@@ -326,6 +326,34 @@ if (s > 100) {
 }
 NOTE
 )",
+      // The heads of constructs that go on over lines, which the translator reads whole before it
+      // writes their statements.
+      R"(program p
+{
+  integer i, j
+  i = 1; j = 2
+  if (SEEN > 1 &&
+      j > 0)
+    i = 2
+  else if (SEEN < 0 &&
+           j < 0)
+    i = 3
+  while (i > SEEN &&
+         j > 0)
+    i = i - 1
+  for (i = 1;
+       i <= SEEN + 1;
+       i = i + SEEN)
+    NOTE
+  repeat
+    i = i + 1
+  until (i > 5 * SEEN &&
+         j > 0)
+  do i = SEEN,
+         2
+    NOTE
+}
+)",
       // The manual's hailstones, with statements on the lines of their constructs and beside
       // others, and a case whose if has its body on the next line, then uses a module.
       R"(integer function steps(n)
@@ -375,7 +403,9 @@ NOTE;
                         std::string(language) +
                             "[-r;]\n@* Code.\n@m TWICE(x) x = x + 1; x = x + 1\n@a\n" + row +
                             "@ @a\nsubroutine note(seen, want)\n{\n  integer seen, want\n"
-                            "  print *, want, seen\n}\n",
+                            "  print *, want, seen\n}\n"
+                            "integer function iseen(seen, want)\n{\n  integer seen, want\n"
+                            "  print *, want, seen\n  return 1\n}\n",
                         line_char);
     }
   }

@@ -2,8 +2,9 @@
 //
 // A document of these tests writes "NOTE" for a statement of its own. It becomes a call that hands
 // `note` two lines: the one that the compiler counts (`__LINE__`), and the one of the document
-// where the statement stands. What the program prints is thus checked against the document alone,
-// and so are marks written as comments, which the compiler never reads.
+// where the statement stands. Inside an expression, "SEEN" does the same through the integer
+// function `iseen`, which returns 1. What the program prints is thus checked against the document
+// alone, and so are marks written as comments, which the compiler never reads.
 
 #pragma once
 
@@ -26,6 +27,11 @@ inline std::string with_notes(std::string_view document) {
       at += 4;
       continue;
     }
+    if (document.substr(at).starts_with("SEEN")) {
+      result += "iseen(__LINE__, " + std::to_string(line) + ")";
+      at += 4;
+      continue;
+    }
     line += document[at] == '\n';
     result += document[at++];
   }
@@ -42,7 +48,7 @@ inline Words noted_lines(std::string_view document) {
   Words lines;
   unsigned line = 1;
   for (std::size_t at = 0; at < document.size(); ++at) {
-    if (document.substr(at).starts_with("NOTE"))
+    if (document.substr(at).starts_with("NOTE") || document.substr(at).starts_with("SEEN"))
       lines.push_back(std::to_string(line) + '/' + std::to_string(line));
     line += document[at] == '\n';
   }
@@ -65,7 +71,7 @@ inline Words notes_printed(std::string_view console) {
 // document's line and the line that the marks before it name, as "document/named".
 inline Words notes_named_by_comments(std::string_view fortran) {
   static const std::regex kMark(R"(^[*Cc!]line (\d+) ")");
-  static const std::regex kNote(R"(note\(__LINE__, *(\d+)\))");
+  static const std::regex kNote(R"((?:note|iseen)\(__LINE__, *(\d+)\))");
   Words notes;
   long named = 0;
   for (const std::string& line : split_lines(fortran)) {

@@ -23,7 +23,7 @@ bool statements_are_aligned() {
 
 void align_statement() {
   if (!statements_are_aligned()) return;
-  const SourceLine wanted = place_of_last_token();
+  const SourceLine wanted = head_line.known() ? head_line : place_of_last_token();
   if (!wanted.known()) return;
 
   LineMarkState& mark = last_line_mark;

@@ -11,10 +11,17 @@
 
 #pragma once
 
+#include "extractor/source_lines.hpp"
+
 namespace mavo {
 
 // The writer is about to begin a statement with the token that was taken last.
 void align_statement();
+
+// While this is known, the statements begun stand at this line, not at that of their first token.
+// A construct of Ratfor reads its whole head, such as the condition of an "if", before it writes
+// the statement that begins with it: that statement stands where the construct's keyword does.
+inline SourceLine head_line{};
 
 // While this is set, the statements begun are the translator's own (a CONTINUE, a GOTO, an ENDIF):
 // they hold none of the document's code, and stand wherever they fall.
