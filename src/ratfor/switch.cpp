@@ -80,8 +80,8 @@ bool is_parenthesized(std::string_view text) {
 // Writes the cases of one switch, which is open, in any of the three forms.
 class SwitchWriter {
  public:
-  SwitchWriter(Loop& loop, std::string_view expression, Cases& cases)
-      : on_break_(loop.on_break), expression_(expression), cases_(cases) {
+  SwitchWriter(Loop& loop, std::string_view expression, SourceLine keyword, Cases& cases)
+      : on_break_(loop.on_break), expression_(expression), keyword_(keyword), cases_(cases) {
     for (const Case& branch : cases) {
       if (branch.is_default) default_label_ = branch.label;
     }
@@ -103,6 +103,7 @@ class SwitchWriter {
 
   Target& on_break_;
   std::string_view expression_;
+  SourceLine keyword_;  // The statement that reckons the expression stands there.
   Cases& cases_;
   Label default_label_;
 };
@@ -145,9 +146,11 @@ void SwitchWriter::write_jump_table(const CaseTable& table) {
 void SwitchWriter::computed_goto(const CaseTable& table) {
   {
     const Outdented head;
-    const OwnStatements own;
-    if (!table.empty()) write_jump_table(table);
-    put_line(id_GOTO, unmatched());
+    if (!table.empty()) {
+      const AtKeyword at(keyword_);
+      write_jump_table(table);
+    }
+    put_own_line(id_GOTO, unmatched());
   }
   for (const Case& branch : cases_)
     write_case(branch, Label{}, [&] { put_labelled(branch.label, id_CONTINUE); });
@@ -168,13 +171,13 @@ void SwitchWriter::if_chain() {
 
   const NameNumber temp_var = id_lookup(nsprintf("I%d", on_break_.label.number)).number;
   if (takes_implicit_integer()) {
-    put_own_line(temp_var, '=', expression_);
+    put_head(keyword_, temp_var, '=', expression_);
     return write_tests(identifier_token(temp_var));
   }
   NameNumber id_ASSOCIATE = 0;
   ini_output_words({{{"ASSOCIATE", &id_ASSOCIATE}}});
   {
-    const OwnStatements own;
+    const AtKeyword at(keyword_);
     put(id_ASSOCIATE, '(', temp_var);
     out_op("=>");
     put_line(expression_, ')');
@@ -229,10 +232,10 @@ void SwitchWriter::select_case() {
   }
 }
 
-void write_body(Loop& loop, std::string_view expression) {
+void write_body(Loop& loop, std::string_view expression, SourceLine keyword) {
   const Indented body;
   Cases cases = read_cases();
-  SwitchWriter writer(loop, expression, cases);
+  SwitchWriter writer(loop, expression, keyword, cases);
   if (params.is_90) {
     writer.select_case();
   } else if (const std::optional<CaseTable> table = dense_table(cases)) {
@@ -255,11 +258,11 @@ void x_switch() {
 
   if (params.is_90) {
     put_named_head(keyword, id_SELECT, id_CASE, '(', expression, ')');
-    write_body(loop, expression);
+    write_body(loop, expression, keyword);
     if (loop.on_break.used) begin_labelled(loop.on_break.label);
     put_own_line(id_END, id_SELECT, level->construct_name);
   } else {
-    write_body(loop, expression);
+    write_body(loop, expression, keyword);
     put_target(loop.on_break);
   }
 }

@@ -352,6 +352,13 @@ NOTE
   do i = SEEN,
          2
     NOTE
+  switch (SEEN + 2) {
+    case 3: NOTE
+  }
+  switch (SEEN * 7) {
+    case 1: i = 1
+    case 7: NOTE
+  }
 }
 )",
       // The manual's hailstones, with statements on the lines of their constructs and beside
