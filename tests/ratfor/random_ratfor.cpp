@@ -140,15 +140,7 @@ class Generator {
   }
   std::string note(const std::string& text = {}) { return named_call(calls_, 1, here(), text); }
 
-  std::string words(int least) {
-    static const char* const kWords[] = {"the",   "count", "of",   "lines", "goes",
-                                         "on",    "by",    "one",  "each",  "time",
-                                         "until", "a",     "mark", "says",  "again"};
-    std::string text = kWords[below(std::size(kWords))];
-    while (static_cast<int>(text.size()) < least)
-      text += std::string(" ") + kWords[below(std::size(kWords))];
-    return text;
-  }
+  std::string words(int least) { return random_words(random_, least); }
 
   std::string condition() {
     switch (below(5)) {

@@ -175,6 +175,16 @@ void expect_statements_at_their_lines(const std::string& program, NamedDocuments
       << fortran;
 }
 
+std::string random_words(std::mt19937& random, int least) {
+  static const char* const kWords[] = {"the",   "count", "of",   "lines", "goes",
+                                       "on",    "by",    "one",  "each",  "time",
+                                       "until", "a",     "mark", "says",  "again"};
+  const auto word = [&] { return kWords[random() % std::size(kWords)]; };
+  std::string text = word();
+  while (static_cast<int>(text.size()) < least) text += std::string(" ") + word();
+  return text;
+}
+
 Words each_once(Words places) {
   std::ranges::sort(places);
   places.erase(std::unique(places.begin(), places.end()), places.end());

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,9 @@ using NamedDocuments = NamedDocument (*)(std::uint32_t seed, Calls calls);
 // calls, must blame each where the walk counts it.
 void expect_statements_at_their_lines(const std::string& program, NamedDocuments documents,
                                       std::uint32_t seed);
+
+// Words for the text of a comment or a string, at least `least` characters of them.
+std::string random_words(std::mt19937& random, int least);
 
 // The places sorted, each once.
 Words each_once(Words places);

@@ -113,15 +113,7 @@ class Generator {
     return named_call(calls_, page_->number, to_string(page_->line), text);
   }
 
-  std::string words(int least) {
-    static const char* const kWords[] = {"the",   "count", "of",   "lines", "goes",
-                                         "on",    "by",    "one",  "each",  "time",
-                                         "until", "a",     "mark", "says",  "again"};
-    std::string text = kWords[below(std::size(kWords))];
-    while (static_cast<int>(text.size()) < least)
-      text += std::string(" ") + kWords[below(std::size(kWords))];
-    return text;
-  }
+  std::string words(int least) { return random_words(random_, least); }
   std::string quoted(int least) { return "'" + words(least) + "'"; }
 
   // Columns 1 to 6 with a label.
